@@ -1,0 +1,49 @@
+#pragma once
+// The action manager: runs every node's actions once per frame.
+//
+//  - A node's actions step in the order they were started, so a later action
+//    that sets the same property wins in the same frame.
+//  - An action is removed in the step in which it ends (stop() runs then).
+//  - Actions added during a step first step on the next frame.
+//  - stop() runs exactly once per start, whatever path ends the action.
+//  - Actions of a paused target do not step.
+//  - The manager retains running actions and the targets that have any.
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+class Action;
+class Node;
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+    ActionManager(const ActionManager&) = delete;
+    ActionManager& operator=(const ActionManager&) = delete;
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsFromTarget(Node* target);
+    void removeAllActions();
+    Action* getActionByTag(int tag, const Node* target) const;
+    // Every running action of the target, delays included.
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    // The target's running actions in start order (dumps, tests).
+    std::vector<Action*> getActionsOfTarget(const Node* target) const;
+
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+
+    void update(float dt);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat
