@@ -41,3 +41,26 @@ TEST(Log, AndroidLogKeepsPriorityAndTag) {
     EXPECT_EQ(logs[1].get("text").asString(), "Vec2(POSX*512,POSY*301)");
     r.clear();
 }
+
+// The location line names the file, the function and the line of the check,
+// and a passing check reports nothing and evaluates its condition once.
+TEST(Log, AssertReportNamesFileFunctionAndLineExactly) {
+    auto& r = plat::Recorder::instance();
+    r.clear();
+    plat::setLogToStderr(false);
+    int evaluations = 0;
+    EXPECT_TRUE(PLAT_ASSERT(++evaluations == 1, "never reported"));
+    EXPECT_EQ(evaluations, 1);
+    EXPECT_TRUE(r.eventsOf("log").empty());
+    const int line = __LINE__ + 1;
+    bool ok = PLAT_ASSERT(false, "Argument must be non-NULL, Can not find Bone");
+    plat::setLogToStderr(true);
+    EXPECT_FALSE(ok);
+    auto logs = r.eventsOf("log");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].get("tag").asString(), "");
+    EXPECT_EQ(logs[0].get("text").asString(), "Assert failed: Argument must be non-NULL, Can not find Bone");
+    EXPECT_EQ(logs[1].get("text").asString(),
+              "LogTest.cpp function:TestBody line:" + std::to_string(line));
+    r.clear();
+}

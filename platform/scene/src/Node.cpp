@@ -21,6 +21,13 @@ constexpr float kPi = 3.14159265358979323846f;
 Node::Node() = default;
 
 Node::~Node() {
+    // A node destroyed without cleanup must leave no timer behind, and its
+    // address no pause state for the next node allocated there.
+    Director* d = Director::getInstance();
+    d->getScheduler()->forgetTarget(this);
+    d->getActionManager()->forgetTarget(this);
+    // Likewise its listeners, which would otherwise keep a dangling node.
+    if (EventDispatcher* ed = d->getEventDispatcher()) ed->removeEventListenersForTarget(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -117,6 +124,7 @@ void Node::setCascadeColorEnabled(bool on) {
 // --- order -------------------------------------------------------------------
 
 void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) return;  // not a change: keeps its place in the group
     if (parent_) {
         parent_->reorderChild(this, z);
     } else {
@@ -182,6 +190,9 @@ void Node::addChild(Node* child, int z, const std::string& name) {
 void Node::addChildHelper(Node* child, int z, int tag, const std::string& name, bool setTag) {
     if (!PLAT_ASSERT(child->parent_ == nullptr, "child already added. It can't be added again")) return;
     if (!PLAT_ASSERT(child != this, "a node can't be its own child")) return;
+    // An ancestor as a child would make a loop of the tree.
+    for (const Node* a = parent_; a; a = a->parent_)
+        if (!PLAT_ASSERT(a != child, "a node can't be added below itself")) return;
     child->retain();
     children_.push_back(child);
     reorderDirty_ = true;
@@ -209,6 +220,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;  // unnamed children are not found by name
     for (Node* c : children_)
         if (c->name_ == name) return c;
     return nullptr;
@@ -346,13 +358,29 @@ void Node::unschedule(SEL_SCHEDULE selector) { getScheduler()->unschedule(select
 
 bool Node::isScheduled(SEL_SCHEDULE selector) const { return getScheduler()->isScheduled(selector, this); }
 
+namespace {
+// The scheduler cannot retain a void* target: the node keeps itself alive
+// for the length of each call instead.
+std::function<void(float)> retainingCallback(Node* node, const std::function<void(float)>& cb) {
+    return [node, cb](float dt) {
+        RefPtr<Node> keep(node);
+        std::function<void(float)> call = cb;  // survives an unschedule from inside
+        call(dt);
+    };
+}
+}  // namespace
+
 void Node::schedule(const std::function<void(float)>& cb, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    getScheduler()->schedule(cb, this, interval, repeat, delay, !running_, key);
+    if (!cb) {
+        logModule("scene", "schedule: empty callback for key \"%s\", ignored", key.c_str());
+        return;
+    }
+    getScheduler()->schedule(retainingCallback(this, cb), this, interval, repeat, delay, !running_, key);
 }
 
 void Node::scheduleOnce(const std::function<void(float)>& cb, float delay, const std::string& key) {
-    getScheduler()->schedule(cb, this, 0.f, 0, delay, !running_, key);
+    schedule(cb, 0.f, 0, delay, key);
 }
 
 void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }

@@ -10,6 +10,20 @@
 // its end, or when the node, a sequence or the game stops it, whichever comes
 // first). An interval action of duration 0 starts, runs update(1) and stops in
 // a single step.
+//
+// Timing of ActionInterval: the first step counts its dt like every other
+// (an action started between frames n and n + 1 gets its first dt in frame
+// n + 1, and a 1 s action of 60 steps of 1/60 s ends in its 60th step); time
+// is summed in double precision, so float rounding never adds a step. A
+// derived class may move elapsed_ itself (a Repeat carrying leftover time):
+// step() then continues from the value it finds. update(t) gets t clamped to
+// 0..1, and update(1) comes exactly once, in the step that reaches the
+// duration; isDone() is true from then on. Negative dt counts as 0.
+//
+// Stopping: everything that ends an action (the action manager, a Sequence
+// or Spawn stopping its running member, the game) goes through stopOnce(),
+// which runs stop() only if it has not run since the last start. An action
+// that never started counts as stopped.
 
 #include <cstdint>
 #include <string>
@@ -49,16 +63,19 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     // Whether stop() has run since the last start (the manager's guard so that
-    // stop runs exactly once on every path).
+    // stop runs exactly once on every path). True before the first start.
     bool isStopped() const { return stopped_; }
     void markStopped() { stopped_ = true; }
+    // stop() unless it already ran since the last start; marks the action
+    // stopped either way.
+    void stopOnce();
 
 protected:
     Action() = default;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = INVALID_TAG;
-    bool stopped_ = false;
+    bool stopped_ = true;
 };
 
 class FiniteTimeAction : public Action {
@@ -73,6 +90,7 @@ protected:
 class ActionInterval : public FiniteTimeAction {
 public:
     const char* typeName() const override { return "ActionInterval"; }
+    // A negative or NaN duration is logged and taken as 0.
     bool initWithDuration(float d);
 
     bool isDone() const override;
@@ -83,8 +101,13 @@ public:
 protected:
     float elapsed_ = 0.f;
     bool firstTick_ = true;
-    // True once update(1) has run: done.
+    // True once update(1) has run: done. A class that overrides step() keeps
+    // it up to date (or overrides isDone()).
     bool done_ = false;
+
+private:
+    // The exact sum behind elapsed_.
+    double exactElapsed_ = 0.0;
 };
 
 class ActionInstant : public FiniteTimeAction {

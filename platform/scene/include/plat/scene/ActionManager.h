@@ -6,8 +6,16 @@
 //  - An action is removed in the step in which it ends (stop() runs then).
 //  - Actions added during a step first step on the next frame.
 //  - stop() runs exactly once per start, whatever path ends the action.
-//  - Actions of a paused target do not step.
-//  - The manager retains running actions and the targets that have any.
+//  - Actions of a paused target do not step. Pausing belongs to the target
+//    (it holds even before the target has actions); addAction with paused =
+//    true pauses the target, paused = false never resumes it.
+//  - The manager retains running actions and the targets that have any; a
+//    target is also kept alive while its actions step, so an action may
+//    remove or clean up its own node. Once a target is cleaned up (or an
+//    action removed) mid-step, nothing of it is touched again.
+//  - addAction starts the action at once (startWithTarget). Adding an action
+//    that is already running is refused with the assertion report.
+//  - Targets step in the order they got their first action.
 
 #include <cstddef>
 #include <memory>
@@ -36,8 +44,14 @@ public:
     // The target's running actions in start order (dumps, tests).
     std::vector<Action*> getActionsOfTarget(const Node* target) const;
 
+    // Targets that have running actions.
+    size_t getNumberOfTargets() const;
+
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
+    bool isTargetPaused(const Node* target) const;
+    // Drops the pause state of a node that is going away.
+    void forgetTarget(const Node* target);
 
     void update(float dt);
 

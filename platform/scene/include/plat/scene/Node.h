@@ -10,7 +10,9 @@
 //
 // Children are kept sorted by local z order, then by order of arrival (a
 // change of z order counts as a new arrival, so the node goes on top of its
-// new z group). Negative z children draw before their parent.
+// new z group; setting the z order it already has changes nothing, while
+// reorderChild always counts as an arrival). Negative z children draw before
+// their parent.
 //
 // Opacity and colour cascade from a parent whose cascade flag is set: a node's
 // displayed opacity is its own opacity times the parent's displayed opacity /
@@ -25,7 +27,13 @@
 // every timer and removes the node's event listeners, recursively.
 //
 // A node may remove itself from inside its own callback: whoever calls a
-// node's callback keeps a reference for the duration of the call.
+// node's callback keeps a reference for the duration of the call (the
+// scheduler for member timers and updates, the node's own wrapper for lambda
+// timers, the action manager while the node's actions step).
+//
+// A node destroyed without cleanup() still leaves no timer behind: its
+// destructor drops its timers and its pause state from the scheduler and the
+// action manager.
 
 #include <cstdint>
 #include <functional>
@@ -48,7 +56,13 @@ class EventDispatcher;
 
 // Member callback of a timer: void SomeNode::method(float dt).
 using SEL_SCHEDULE = void (Ref::*)(float);
-#define schedule_selector(_SELECTOR) static_cast<::plat::SEL_SCHEDULE>(&_SELECTOR)
+// Remembers the text "Class::method" for a selector, for timer dumps; returns
+// the selector. schedule_selector does this for every callback it names.
+SEL_SCHEDULE registerSelectorName(SEL_SCHEDULE sel, const char* name);
+// The remembered name, or "selector".
+std::string selectorName(SEL_SCHEDULE sel);
+#define schedule_selector(_SELECTOR) \
+    ::plat::registerSelectorName(static_cast<::plat::SEL_SCHEDULE>(&_SELECTOR), #_SELECTOR)
 
 class Node : public Ref {
 public:

@@ -16,6 +16,24 @@
 // first), then per-frame updates in the order they were scheduled, then
 // timers in the order they were scheduled. Entries added during an update
 // first run on the next update.
+//
+// Timing: a timer counts the dt of every update from the first one after it
+// was scheduled (time is summed in double precision, so 60 frames of the
+// float 1/60 reach 1.0 s exactly at the 60th). With a first delay, the first
+// call comes once the delay has passed (its argument is the delay), later
+// calls every interval. Without one, the first call comes after one interval.
+// Interval 0 means once per update (the argument is the time since the last
+// call). A long frame makes every call that fits into it. repeat counts the
+// calls after the first (0: one call; REPEAT_FOREVER: no end; any other
+// 32-bit count, 0xFFFFFFFF included, is honoured exactly). A timer leaves the
+// tables just before its last call, so that call may schedule it again.
+// Negative or NaN times are logged and taken as 0.
+//
+// Pausing is a property of the target, not of its entries: pauseTarget()
+// holds even for a target that has nothing scheduled yet, and a schedule
+// call with paused = true pauses the target (paused = false never resumes
+// it). forgetTarget() drops the target's entries and its pause state (a node
+// calls it when it is destroyed).
 
 #include <cstdint>
 #include <functional>
@@ -65,7 +83,11 @@ public:
 
     // Every timer and the update of `target`.
     void unscheduleAllForTarget(void* target);
+    // Every timer and update of every target, and every pause state; the
+    // system updater and the main-thread queue stay.
     void unscheduleAll();
+    // Entries and pause state of a target that is going away.
+    void forgetTarget(const void* target);
 
     void pauseTarget(void* target);
     void resumeTarget(void* target);
@@ -74,8 +96,11 @@ public:
     // Thread-safe: `fn` runs on the main loop at the start of the next frame
     // (the director drains the queue), in the order queued.
     void performFunctionInMainThread(std::function<void()> fn);
-    // Runs everything queued so far (the director calls it).
+    // Runs everything queued so far (the director calls it). Work queued by
+    // these functions waits for the next call.
     void runQueuedFunctions();
+    // Drops queued work unrun (the director's reset).
+    void discardQueuedFunctions();
 
     // Pending timers for dumps: target, callback name or key, seconds left.
     struct TimerInfo {
@@ -83,7 +108,11 @@ public:
         std::string name;
         float secondsLeft;
     };
+    // In scheduling order. Member timers are named "Class::method" when
+    // scheduled through schedule_selector, else "selector".
     std::vector<TimerInfo> pendingTimers() const;
+    // Number of live timers (per-frame updates not counted).
+    size_t getTimerCount() const;
 
 private:
     struct Impl;

@@ -1,0 +1,108 @@
+#pragma once
+// Shared pieces of the action tests: a fixture with a running scene on the
+// test clock, and a probe action that records what is done to it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "plat/actions/Actions.h"
+#include "plat/core/AutoreleasePool.h"
+#include "plat/scene/ActionManager.h"
+#include "plat/scene/Director.h"
+#include "plat/scene/Node.h"
+#include "plat/scene/Scene.h"
+#include "plat/scene/TestClock.h"
+
+namespace plat::test {
+
+// A scene run by the director and one running node in it. Actions run on
+// `node` step on every tick().
+class ActionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestClock::setUp();
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        TestClock::tick();  // the first scene is entered at the frame boundary
+        node = Node::create();
+        scene->addChild(node);
+    }
+    void TearDown() override { TestClock::tearDown(); }
+
+    static void tick(int frames = 1) { TestClock::tick(frames); }
+    // One frame of an arbitrary length.
+    static void frame(float dt) { Director::getInstance()->mainLoop(dt); }
+
+    Scene* scene = nullptr;
+    Node* node = nullptr;
+};
+
+// What a probe saw.
+struct ProbeLog {
+    int starts = 0;
+    int updates = 0;
+    int stops = 0;
+    std::vector<float> ts;
+    float last() const { return ts.empty() ? -1.f : ts.back(); }
+};
+
+// An interval action of the game's kind: only start, update and stop.
+class Probe : public ActionInterval {
+public:
+    static Probe* create(float duration, ProbeLog* log) {
+        auto* p = new Probe();
+        p->initWithDuration(duration);
+        p->log_ = log;
+        p->autorelease();
+        return p;
+    }
+    const char* typeName() const override { return "Probe"; }
+    void startWithTarget(Node* t) override {
+        ActionInterval::startWithTarget(t);
+        ++log_->starts;
+        if (onStart) onStart(this);
+    }
+    void update(float t) override {
+        ++log_->updates;
+        log_->ts.push_back(t);
+        if (onUpdate) onUpdate(this, t);
+    }
+    void stop() override {
+        ++log_->stops;
+        ActionInterval::stop();
+    }
+    std::function<void(Probe*)> onStart;
+    std::function<void(Probe*, float)> onUpdate;
+
+private:
+    ProbeLog* log_ = nullptr;
+};
+
+// An instant action of the game's kind (duration 0, derived from the
+// interval base), doing its work when started.
+class StartProbe : public ActionInterval {
+public:
+    static StartProbe* create(ProbeLog* log) {
+        auto* p = new StartProbe();
+        p->initWithDuration(0.f);
+        p->log_ = log;
+        p->autorelease();
+        return p;
+    }
+    const char* typeName() const override { return "StartProbe"; }
+    void startWithTarget(Node* t) override {
+        ActionInterval::startWithTarget(t);
+        ++log_->starts;
+    }
+    void stop() override {
+        ++log_->stops;
+        ActionInterval::stop();
+    }
+
+private:
+    ProbeLog* log_ = nullptr;
+};
+
+}  // namespace plat::test

@@ -1,0 +1,254 @@
+// velmorin_assetgen MANIFEST OUTDIR: writes the placeholder asset pack.
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+
+#include "Manifest.h"
+#include "Writers.h"
+
+using namespace assetgen;
+
+namespace {
+
+bool parseSize(const std::string& w, const std::string& h, int& W, int& H) {
+    W = std::atoi(w.c_str());
+    H = std::atoi(h.c_str());
+    return W > 0 && H > 0 && W <= 8192 && H <= 8192;
+}
+
+bool genPng(const std::string& out, const Entry& e) {
+    int w, h;
+    if (!parseSize(e.fields[1], e.fields[2], w, h)) {
+        std::cerr << "manifest:" << e.line << ": bad size\n";
+        return false;
+    }
+    uint32_t rgb = e.fields.size() > 3 && !e.fields[3].empty()
+                       ? static_cast<uint32_t>(std::strtoul(e.fields[3].c_str(), nullptr, 16))
+                       : colourFor(e.fields[0]);
+    std::string label = e.fields[0];
+    if (label.size() > 4 && label.compare(label.size() - 4, 4, ".png") == 0) label.resize(label.size() - 4);
+    return writeFile(out + "/" + e.fields[0], encodePng(makePanel(w, h, rgb, label)));
+}
+
+bool genMp3(const std::string& out, const Entry& e) {
+    double s = std::atof(e.fields[1].c_str());
+    if (s <= 0) {
+        std::cerr << "manifest:" << e.line << ": bad length\n";
+        return false;
+    }
+    return writeFile(out + "/" + e.fields[0], silentMp3(s));
+}
+
+bool genTextTable(const std::string& out, const Entry& e) {
+    std::ostringstream x;
+    x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+         "<plist version=\"1.0\">\n<dict>\n";
+    for (const std::string& key : split(e.fields[1], '|')) {
+        x << "\t<key>" << xmlEscape(key) << "</key>\n\t<array>\n";
+        for (int id = 0; id < 55; ++id) {
+            std::string text = id == 13 ? key : key + " [" + kLanguageCodes[id] + "]";
+            x << "\t\t<string>" << xmlEscape(text) << "</string>\n";
+        }
+        x << "\t</array>\n";
+    }
+    x << "</dict>\n</plist>\n";
+    return writeText(out + "/" + e.fields[0], x.str());
+}
+
+struct SlotSpec {
+    std::string name, bone;
+    int w = 32, h = 32;
+};
+
+// A 3.8 skeleton: bones under the root, one region per slot, animations that
+// turn the first bone so each lasts exactly its given time.
+bool genSkeleton(const std::string& out, const Entry& e) {
+    const std::string& json = e.fields[0];
+    const std::string& atlas = e.fields[1];
+    const std::string& page = e.fields[2];
+    std::vector<std::pair<std::string, std::string>> bones;
+    for (const std::string& b : split(e.fields[3], ',')) {
+        if (b.empty()) continue;
+        auto parts = split(b, ':');
+        bones.emplace_back(parts[0], parts.size() > 1 ? parts[1] : (bones.empty() ? "" : bones[0].first));
+    }
+    if (bones.empty()) bones.emplace_back("root", "");
+    std::vector<SlotSpec> slots;
+    for (const std::string& s : split(e.fields[4], ',')) {
+        if (s.empty()) continue;
+        auto parts = split(s, ':');
+        SlotSpec sp;
+        sp.name = parts[0];
+        sp.bone = parts.size() > 1 ? parts[1] : bones[0].first;
+        if (parts.size() > 2) std::sscanf(parts[2].c_str(), "%dx%d", &sp.w, &sp.h);
+        slots.push_back(sp);
+    }
+    std::vector<std::pair<std::string, double>> anims;
+    for (const std::string& a : split(e.fields[5], ',')) {
+        if (a.empty()) continue;
+        auto parts = split(a, ':');
+        anims.emplace_back(parts[0], parts.size() > 1 ? std::atof(parts[1].c_str()) : 1.0);
+    }
+
+    // Atlas page: regions side by side.
+    int pageW = 0, pageH = 1;
+    for (const auto& s : slots) {
+        pageW += s.w + 2;
+        pageH = std::max(pageH, s.h);
+    }
+    pageW = std::max(pageW, 1);
+    Canvas pg = makePanel(pageW, pageH, 0xFFFFFF, "");
+    std::ostringstream at;
+    at << "\n" << page << "\nsize: " << pageW << "," << pageH
+       << "\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n";
+    int x = 0;
+    for (const auto& s : slots) {
+        Canvas r = makePanel(s.w, s.h, colourFor(s.name), s.name);
+        for (int yy = 0; yy < s.h; ++yy)
+            for (int xx = 0; xx < s.w; ++xx)
+                for (int k = 0; k < 4; ++k)
+                    pg.rgba[(static_cast<size_t>(yy) * pageW + x + xx) * 4 + k] =
+                        r.rgba[(static_cast<size_t>(yy) * s.w + xx) * 4 + k];
+        at << s.name << "\n  rotate: false\n  xy: " << x << ", 0\n  size: " << s.w << ", " << s.h
+           << "\n  orig: " << s.w << ", " << s.h << "\n  offset: 0, 0\n  index: -1\n";
+        x += s.w + 2;
+    }
+
+    std::ostringstream j;
+    j << "{\n\"skeleton\": {\"hash\": \"placeholder\", \"spine\": \"3.8.99\", \"x\": -100, \"y\": 0, "
+         "\"width\": 200, \"height\": 300, \"images\": \"./\"},\n\"bones\": [\n";
+    for (size_t i = 0; i < bones.size(); ++i) {
+        j << "  {\"name\": \"" << bones[i].first << "\"";
+        if (!bones[i].second.empty()) j << ", \"parent\": \"" << bones[i].second << "\", \"y\": " << 40 * i;
+        j << "}" << (i + 1 < bones.size() ? "," : "") << "\n";
+    }
+    j << "],\n\"slots\": [\n";
+    for (size_t i = 0; i < slots.size(); ++i)
+        j << "  {\"name\": \"" << slots[i].name << "\", \"bone\": \"" << slots[i].bone << "\", \"attachment\": \""
+          << slots[i].name << "\"}" << (i + 1 < slots.size() ? "," : "") << "\n";
+    j << "],\n\"skins\": [{\"name\": \"default\", \"attachments\": {\n";
+    for (size_t i = 0; i < slots.size(); ++i)
+        j << "  \"" << slots[i].name << "\": {\"" << slots[i].name << "\": {\"width\": " << slots[i].w
+          << ", \"height\": " << slots[i].h << "}}" << (i + 1 < slots.size() ? "," : "") << "\n";
+    j << "}}],\n\"animations\": {\n";
+    const std::string& moving = bones.size() > 1 ? bones[1].first : bones[0].first;
+    for (size_t i = 0; i < anims.size(); ++i) {
+        double d = anims[i].second;
+        j << "  \"" << anims[i].first << "\": {\"bones\": {\"" << moving << "\": {\"rotate\": [{\"time\": 0, \"angle\": 0}, "
+          << "{\"time\": " << d / 2 << ", \"angle\": 8}, {\"time\": " << d << ", \"angle\": 0}]}}}"
+          << (i + 1 < anims.size() ? "," : "") << "\n";
+    }
+    j << "}\n}\n";
+    return writeText(out + "/" + json, j.str()) && writeText(out + "/" + atlas, at.str()) &&
+           writeFile(out + "/" + page, encodePng(pg));
+}
+
+bool genParticle(const std::string& out, const Entry& e) {
+    bool radial = e.fields[1] == "radial";
+    const std::string& tex = e.fields[2];
+    std::ostringstream p;
+    auto real = [&](const char* k, double v) { p << "\t<key>" << k << "</key>\n\t<real>" << v << "</real>\n"; };
+    auto integer = [&](const char* k, int v) {
+        p << "\t<key>" << k << "</key>\n\t<integer>" << v << "</integer>\n";
+    };
+    p << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
+    integer("maxParticles", 60);
+    real("duration", 0.6);
+    integer("emitterType", radial ? 1 : 0);
+    real("particleLifespan", 0.8);
+    real("particleLifespanVariance", 0.2);
+    real("angle", 90);
+    real("angleVariance", 180);
+    real("speed", 220);
+    real("speedVariance", 60);
+    real("gravityx", 0);
+    real("gravityy", -300);
+    real("radialAcceleration", 0);
+    real("tangentialAcceleration", 0);
+    real("sourcePositionx", 0);
+    real("sourcePositiony", 0);
+    real("sourcePositionVariancex", 10);
+    real("sourcePositionVariancey", 10);
+    real("startParticleSize", 24);
+    real("startParticleSizeVariance", 8);
+    real("finishParticleSize", 4);
+    real("startColorRed", 1);
+    real("startColorGreen", 0.9);
+    real("startColorBlue", 0.3);
+    real("startColorAlpha", 1);
+    real("finishColorRed", 1);
+    real("finishColorGreen", 0.4);
+    real("finishColorBlue", 0.1);
+    real("finishColorAlpha", 0);
+    real("maxRadius", 120);
+    real("minRadius", 0);
+    real("rotatePerSecond", 180);
+    integer("blendFuncSource", 770);
+    integer("blendFuncDestination", 1);
+    integer("positionType", 0);
+    if (tex == "embedded") {
+        p << "\t<key>textureFileName</key>\n\t<string>embedded_star.png</string>\n";
+        p << "\t<key>textureImageData</key>\n\t<string>"
+          << base64(gzip(encodePng(makePanel(16, 16, 0xFFFFFF, "")))) << "</string>\n";
+    } else {
+        p << "\t<key>textureFileName</key>\n\t<string>" << xmlEscape(tex) << "</string>\n";
+    }
+    p << "</dict>\n</plist>\n";
+    return writeText(out + "/" + e.fields[0], p.str());
+}
+
+// The round-fade mask: opaque black except a soft-edged clear disc in the
+// middle, so the scene shows through the hole while the mask shrinks.
+bool genRoundMask(const std::string& out, const Entry& e) {
+    int size = std::atoi(e.fields[1].c_str());
+    double radius = std::atof(e.fields[2].c_str());
+    if (size <= 0 || size > 8192 || radius <= 0) {
+        std::cerr << "manifest:" << e.line << ": bad mask size\n";
+        return false;
+    }
+    Canvas c;
+    c.w = c.h = size;
+    c.rgba.assign(static_cast<size_t>(size) * size * 4, 0);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+            double d = std::sqrt(dx * dx + dy * dy) - radius;
+            double a = d <= 0 ? 0.0 : (d >= 1 ? 1.0 : d);
+            c.rgba[(static_cast<size_t>(y) * size + x) * 4 + 3] = static_cast<uint8_t>(a * 255 + 0.5);
+        }
+    return writeFile(out + "/" + e.fields[0], encodePng(c));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: velmorin_assetgen MANIFEST OUTDIR\n";
+        return 2;
+    }
+    std::vector<Entry> entries;
+    if (!readManifest(argv[1], entries)) return 1;
+    const std::string out = argv[2];
+    int failed = 0;
+    for (const Entry& e : entries) {
+        bool ok = false;
+        if (e.kind == "png") ok = genPng(out, e);
+        else if (e.kind == "mp3") ok = genMp3(out, e);
+        else if (e.kind == "texttable") ok = genTextTable(out, e);
+        else if (e.kind == "skeleton") ok = genSkeleton(out, e);
+        else if (e.kind == "particle") ok = genParticle(out, e);
+        else if (e.kind == "roundmask") ok = genRoundMask(out, e);
+        if (!ok) ++failed;
+    }
+    if (failed) {
+        std::cerr << "assetgen: " << failed << " asset(s) failed\n";
+        return 1;
+    }
+    std::cout << "assetgen: " << entries.size() << " assets in " << out << "\n";
+    return 0;
+}
