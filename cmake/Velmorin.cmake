@@ -1,6 +1,9 @@
 # Shared build settings and the helpers every module uses.
 
-set(VELMORIN_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
+set(VELMORIN_WARNINGS -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND VELMORIN_WARNINGS -Wshadow=local)
+endif()
 set(VELMORIN_SAN_FLAGS)
 if(VELMORIN_SANITIZE)
   set(VELMORIN_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
