@@ -1,0 +1,313 @@
+// The software renderer: coverage, transforms, order, cascading colour,
+// blending and sampling, checked on tiny frames pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Raster.h"
+#include "RenderFixture.h"
+#include "RenderTestSupport.h"
+#include "plat/render/RenderTexture.h"
+#include "plat/render/Sprite.h"
+#include "plat/scene/Node.h"
+
+namespace plat::test {
+namespace {
+
+using RendererTest = RenderTest;
+
+const uint32_t kRed = rgba(255, 0, 0), kGreen = rgba(0, 255, 0), kBlue = rgba(0, 0, 255), kBlack = rgba(0, 0, 0);
+
+// Rows of a frame as letters: R, G, B, . (black), ? (anything else).
+std::vector<std::string> picture(const Frame& f) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < f.h; ++y) {
+        std::string row;
+        for (int x = 0; x < f.w; ++x) {
+            uint32_t p = f.at(x, y);
+            row += p == kRed ? 'R' : p == kGreen ? 'G' : p == kBlue ? 'B' : p == kBlack ? '.' : '?';
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(RendererTest, ZeroZeroStampClearsExactlyThePixelsItCovers) {
+    RenderTexture* rt = RenderTexture::create(8, 6);
+    ASSERT_NE(rt, nullptr);
+    Sprite* stamp = Sprite::createWithTexture(solidTexture(3, 2, rgba(90, 90, 90, 200)));
+    stamp->setBlendFunc(BlendFunc::DISABLE_CLEAR);
+    stamp->setAnchorPoint(Vec2(0, 0));
+    stamp->setPosition(2, 3);  // covers x 2..5, y 3..5 (y up)
+    rt->beginWithClear(0, 0, 1, 1);
+    rt->visit(stamp);
+    rt->end();
+    const uint32_t* px = rt->getTexture()->getPixels();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            bool covered = x >= 2 && x < 5 && (5 - y) >= 3 && (5 - y) < 5;  // rows from the top
+            EXPECT_EQ(px[y * 8 + x], covered ? 0u : kBlue) << x << "," << y;
+        }
+}
+
+struct RotationCase {
+    const char* name;
+    Vec2 anchor;
+    Vec2 position;
+    float rotation;
+    std::vector<std::string> expected;
+};
+
+TEST_F(RendererTest, RotationIsClockwiseAboutTheAnchor) {
+    // A 4 x 2 picture: left half red, right half green.
+    Texture2D* tex = makeTexture(4, 2, [](int x, int) { return x < 2 ? kRed : kGreen; });
+    const RotationCase cases[] = {
+        {"unrotated, centre", {0.5f, 0.5f}, {4, 4}, 0.f,
+         {"........", "........", "........", "..RRGG..", "..RRGG..", "........", "........", "........"}},
+        {"90 clockwise, centre: the right end goes down", {0.5f, 0.5f}, {4, 4}, 90.f,
+         {"........", "........", "...RR...", "...RR...", "...GG...", "...GG...", "........", "........"}},
+        {"-90: the right end goes up", {0.5f, 0.5f}, {4, 4}, -90.f,
+         {"........", "........", "...GG...", "...GG...", "...RR...", "...RR...", "........", "........"}},
+        {"180 about the centre", {0.5f, 0.5f}, {4, 4}, 180.f,
+         {"........", "........", "........", "..GGRR..", "..GGRR..", "........", "........", "........"}},
+        {"90 clockwise about the bottom-left corner", {0.f, 0.f}, {2, 6}, 90.f,
+         {"........", "........", "..RR....", "..RR....", "..GG....", "..GG....", "........", "........"}},
+        {"90 clockwise about the top-right corner: the picture swings up-left of it", {1.f, 1.f}, {4, 4}, 90.f,
+         {"..RR....", "..RR....", "..GG....", "..GG....", "........", "........", "........", "........"}},
+    };
+    for (const RotationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setAnchorPoint(c.anchor);
+        s->setPosition(c.position);
+        s->setRotation(c.rotation);
+        root->addChild(s);
+        EXPECT_EQ(picture(renderNode(root, 8, 8)), c.expected);
+    }
+}
+
+TEST_F(RendererTest, ChildrenDrawByZWithNegativeZBeforeTheParent) {
+    struct Case {
+        int childZ;
+        char top;
+    } cases[] = {{-1, 'R'}, {0, 'G'}, {3, 'G'}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.childZ);
+        Node* root = Node::create();
+        Sprite* parent = Sprite::createWithTexture(solidTexture(2, 2, kRed));
+        parent->setAnchorPoint(Vec2(0, 0));
+        Sprite* child = Sprite::createWithTexture(solidTexture(2, 2, kGreen));
+        child->setAnchorPoint(Vec2(0, 0));
+        parent->addChild(child, c.childZ);
+        root->addChild(parent);
+        EXPECT_EQ(picture(renderNode(root, 2, 2))[0][0], c.top);
+    }
+}
+
+TEST_F(RendererTest, HiddenNodesSkipTheirSubtree) {
+    Node* root = Node::create();
+    Node* holder = Node::create();
+    Sprite* s = Sprite::createWithTexture(solidTexture(2, 2, kRed));
+    s->setAnchorPoint(Vec2(0, 0));
+    holder->addChild(s);
+    root->addChild(holder);
+    holder->setVisible(false);
+    EXPECT_EQ(renderNode(root, 2, 2).at(0, 0), kBlack);
+    holder->setVisible(true);
+    EXPECT_EQ(renderNode(root, 2, 2).at(0, 0), kRed);
+}
+
+TEST_F(RendererTest, CascadingOpacityAndColourMultiplyDownTheTree) {
+    struct Case {
+        const char* name;
+        bool cascadeOpacity;
+        bool cascadeColor;
+        uint32_t expected;
+    } cases[] = {
+        // White sprite under a parent at opacity 128 and colour (255, 128, 0),
+        // itself at opacity 255 and colour white, over black.
+        {"no cascade", false, false, rgba(255, 255, 255)},
+        {"opacity cascades", true, false, rgba(128, 128, 128)},
+        {"colour cascades", false, true, rgba(255, 128, 0)},
+        {"both", true, true, rgba(128, 64, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* root = Node::create();
+        Node* parent = Node::create();
+        parent->setCascadeOpacityEnabled(c.cascadeOpacity);
+        parent->setCascadeColorEnabled(c.cascadeColor);
+        parent->setOpacity(128);
+        parent->setColor(Color3B(255, 128, 0));
+        Sprite* s = Sprite::createWithTexture(solidTexture(1, 1, rgba(255, 255, 255)));
+        s->setAnchorPoint(Vec2(0, 0));
+        parent->addChild(s);
+        root->addChild(parent);
+        uint32_t p = renderNode(root, 1, 1).at(0, 0);
+        EXPECT_NEAR(R(p), R(c.expected), 1);
+        EXPECT_NEAR(G(p), G(c.expected), 1);
+        EXPECT_NEAR(B(p), B(c.expected), 1);
+    }
+}
+
+TEST_F(RendererTest, ExactFitStretchesEachAxisByItsOwnFactor) {
+    Node* root = Node::create();
+    Sprite* s = Sprite::createWithTexture(solidTexture(2, 2, kRed));
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setPosition(1, 2);  // the top half of the window, x 1..3
+    root->addChild(s);
+    // Design 4 x 4 onto 8 x 2 pixels: x doubled, y halved.
+    Frame f = renderNode(root, 8, 2, Size(4, 4));
+    EXPECT_EQ(picture(f), (std::vector<std::string>{"..RRRR..", "........"}));
+    f = renderNode(root, 8, 8, Size(4, 4));
+    EXPECT_EQ(picture(f)[0], "..RRRR..");
+    EXPECT_EQ(picture(f)[3], "..RRRR..");
+    EXPECT_EQ(picture(f)[4], "........");
+}
+
+TEST_F(RendererTest, BilinearSamplingInterpolatesAndClampsAtTheEdge) {
+    // A black | white pair stretched to 4 pixels: sample points at texel
+    // coordinates 0.25, 0.75, 1.25, 1.75.
+    Texture2D* tex = makeTexture(2, 1, [](int x, int) { return x == 0 ? rgba(0, 0, 0) : rgba(255, 255, 255); });
+    Node* root = Node::create();
+    Sprite* s = Sprite::createWithTexture(tex);
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setScaleX(2.f);
+    root->addChild(s);
+    Frame f = renderNode(root, 4, 1);
+    const int expected[] = {0, 64, 191, 255};
+    for (int x = 0; x < 4; ++x) EXPECT_NEAR(static_cast<int>(R(f.at(x, 0))), expected[x], 1) << x;
+
+    tex->setAliasTexParameters();
+    f = renderNode(root, 4, 1);
+    const int nearest[] = {0, 0, 255, 255};
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(static_cast<int>(R(f.at(x, 0))), nearest[x]) << x;
+}
+
+TEST_F(RendererTest, ScaleZeroDrawsNothingAndSubPixelEdgesFollowPixelCentres) {
+    Node* root = Node::create();
+    Sprite* s = Sprite::createWithTexture(solidTexture(2, 2, kRed));
+    s->setAnchorPoint(Vec2(0, 0));
+    s->setScale(0.f);
+    root->addChild(s);
+    EXPECT_EQ(picture(renderNode(root, 4, 1)), std::vector<std::string>{"...."});
+    // x from 0.6 to 2.6: centres 0.5 (out), 1.5 and 2.5 (in), 3.5 (out).
+    s->setScale(1.f);
+    s->setPosition(0.6f, 0.f);
+    Frame f = renderNode(root, 4, 1, Size(4, 1));
+    EXPECT_EQ(f.at(0, 0), kBlack);
+    EXPECT_NE(f.at(1, 0), kBlack);
+    EXPECT_NE(f.at(2, 0), kBlack);
+    EXPECT_EQ(f.at(3, 0), kBlack);
+}
+
+struct BlendCase {
+    const char* name;
+    BlendFunc blend;
+    uint32_t src, dst, expected;
+};
+
+TEST_F(RendererTest, BlendKernelsFollowGlBlendFunc) {
+    const BlendCase cases[] = {
+        {"premultiplied over", BlendFunc::ALPHA_PREMULTIPLIED, rgba(100, 50, 0, 128), rgba(200, 200, 200, 255),
+         rgba(100 + 100, 50 + 100, 100, 255)},
+        {"straight alpha", BlendFunc::ALPHA_NON_PREMULTIPLIED, rgba(255, 0, 0, 51), rgba(0, 0, 255, 255),
+         rgba(51, 0, 204, 214)},
+        {"additive", BlendFunc::ADDITIVE, rgba(200, 100, 0, 255), rgba(100, 100, 100, 255), rgba(255, 200, 100, 255)},
+        {"clear", BlendFunc::DISABLE_CLEAR, rgba(1, 2, 3, 4), rgba(9, 9, 9, 9), 0u},
+        {"multiply", {BlendFactor::DST_COLOR, BlendFactor::ZERO}, rgba(128, 255, 0, 255), rgba(200, 100, 50, 255),
+         rgba(100, 100, 0, 255)},
+    };
+    for (const BlendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Through the whole pipeline: a solid rect of the source colour.
+        std::vector<uint32_t> px(1, c.dst);
+        Renderer r;
+        r.pushTarget(px.data(), 1, 1, AffineTransform{1, 0, 0, -1, 0, 1});
+        Color4B col(static_cast<uint8_t>(R(c.src)), static_cast<uint8_t>(G(c.src)), static_cast<uint8_t>(B(c.src)),
+                    static_cast<uint8_t>(A(c.src)));
+        r.drawSolidRect(Rect(0, 0, 1, 1), col, c.blend, AffineTransform::IDENTITY);
+        r.popTarget();
+        for (int ch = 0; ch < 4; ++ch)
+            EXPECT_NEAR(static_cast<int>((px[0] >> (8 * ch)) & 0xFF), static_cast<int>((c.expected >> (8 * ch)) & 0xFF),
+                        1)
+                << "channel " << ch;
+        // And the per-pixel kernels agree.
+        uint32_t d = c.dst, s = c.src;
+        raster::blendGeneric(&d, &s, 1, c.blend);
+        for (int ch = 0; ch < 4; ++ch)
+            EXPECT_NEAR(static_cast<int>((d >> (8 * ch)) & 0xFF), static_cast<int>((c.expected >> (8 * ch)) & 0xFF), 1);
+    }
+}
+
+TEST_F(RendererTest, SourceOverKernelMatchesTheScalarFormulaOnEveryLength) {
+    // Long enough for the vector paths and their tails.
+    std::vector<uint32_t> src(37), dst(37), ref(37);
+    for (size_t i = 0; i < src.size(); ++i) {
+        uint32_t a = static_cast<uint32_t>((i * 53) % 256);
+        uint32_t v = std::min<uint32_t>(a, static_cast<uint32_t>(i * 7 % 256));
+        src[i] = rgba(v, v / 2, a / 3, a);
+        dst[i] = rgba(static_cast<uint32_t>(i * 11 % 256), 77, 250, static_cast<uint32_t>(i * 29 % 256));
+    }
+    for (int n : {1, 3, 4, 8, 11, 37}) {
+        ref = dst;
+        raster::blendGeneric(ref.data(), src.data(), n, BlendFunc::ALPHA_PREMULTIPLIED);
+        std::vector<uint32_t> out = dst;
+        raster::blendSourceOver(out.data(), src.data(), n);
+        for (int i = 0; i < n; ++i)
+            for (int ch = 0; ch < 4; ++ch)
+                EXPECT_NEAR(static_cast<int>((out[i] >> (8 * ch)) & 0xFF),
+                            static_cast<int>((ref[i] >> (8 * ch)) & 0xFF), 1)
+                    << "n=" << n << " i=" << i;
+    }
+}
+
+TEST_F(RendererTest, TrianglesInterpolateVertexColours) {
+    std::vector<uint32_t> px(4 * 4, rgba(0, 0, 0));
+    Renderer r;
+    r.pushTarget(px.data(), 4, 4, AffineTransform{1, 0, 0, -1, 0, 4});
+    // Two triangles over the whole 4 x 4: red on the left edge, blue on the right.
+    TexturedVertex v[4] = {{{0, 0}, {0, 0}, Color4B(255, 0, 0, 255)},
+                           {{4, 0}, {0, 0}, Color4B(0, 0, 255, 255)},
+                           {{4, 4}, {0, 0}, Color4B(0, 0, 255, 255)},
+                           {{0, 4}, {0, 0}, Color4B(255, 0, 0, 255)}};
+    uint16_t idx[6] = {0, 1, 2, 0, 2, 3};
+    r.drawTriangles(nullptr, v, 4, idx, 6, {BlendFactor::ONE, BlendFactor::ZERO}, AffineTransform::IDENTITY);
+    r.popTarget();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            uint32_t p = px[static_cast<size_t>(y) * 4 + x];
+            double t = (x + 0.5) / 4.0;
+            EXPECT_NEAR(static_cast<int>(R(p)), 255 * (1 - t), 1.5) << x << "," << y;
+            EXPECT_NEAR(static_cast<int>(B(p)), 255 * t, 1.5);
+            EXPECT_EQ(A(p), 255u);  // no gaps or double cover on the diagonal
+        }
+}
+
+TEST_F(RendererTest, HelperThreadsDrawTheSamePixelsAsOneThread) {
+    // Large enough to be shared out in bands.
+    Node* root = Node::create();
+    Texture2D* tex = makeTexture(64, 48, [](int x, int y) {
+        return rgba(static_cast<uint32_t>(x * 4), static_cast<uint32_t>(y * 5), 90, static_cast<uint32_t>(60 + x + y));
+    });
+    for (int i = 0; i < 12; ++i) {
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setPosition(static_cast<float>(40 * i), static_cast<float>(30 * i));
+        s->setRotation(static_cast<float>(17 * i));
+        s->setScale(1.f + 0.7f * static_cast<float>(i % 4));
+        root->addChild(s);
+    }
+    int before = Renderer::getHelperThreads();
+    Renderer::setHelperThreads(0);
+    Frame one = renderNode(root, 512, 400);
+    Renderer::setHelperThreads(3);
+    Frame many = renderNode(root, 512, 400);
+    Renderer::setHelperThreads(before);
+    EXPECT_TRUE(one.px == many.px);
+    EXPECT_NE(one.at(256, 200), rgba(0, 0, 0));  // something was drawn
+}
+
+}  // namespace
+}  // namespace plat::test
