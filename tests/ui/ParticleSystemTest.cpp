@@ -1,0 +1,321 @@
+// Particle systems: descriptions of both modes (file and embedded textures),
+// bad descriptions, emission under a seed, the emitter's life, position
+// types, motion, and pixels.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "UiTestSupport.h"
+#include "plat/ui/ParticleSystem.h"
+
+namespace plat::test {
+namespace {
+
+const std::string kDir = std::string(VELMORIN_TEST_DATA) + "/particles/";
+
+class ParticleTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ParticleSystem::setGlobalSeed(7);
+    }
+    // A system added to the running scene.
+    ParticleSystem* load(const std::string& name) {
+        ParticleSystem* ps = ParticleSystem::create(kDir + name);
+        if (ps) scene_->addChild(ps);
+        return ps;
+    }
+    // A hand-made system of white squares of 4 that do not move, keeping
+    // `count` alive.
+    ParticleSystem* still(int count, float life) {
+        ParticleSystem* ps = ParticleSystem::createWithTotalParticles(count);
+        ps->setTexture(solidTexture(2, 2, rgba(255, 255, 255)));
+        ps->setLife(life);
+        ps->setEmissionRate(count / life);
+        ps->setStartSize(4.f);
+        ps->setEndSize(ParticleSystem::START_SIZE_EQUAL_TO_END_SIZE);
+        ps->setStartColor(Color4F(1, 1, 1, 1));
+        ps->setEndColor(Color4F(1, 1, 1, 1));
+        scene_->addChild(ps);
+        return ps;
+    }
+};
+
+TEST_F(ParticleTest, GravityDescriptionWithTextureFile) {
+    ParticleSystem* ps = load("gravity.plist");
+    ASSERT_NE(ps, nullptr);
+    EXPECT_TRUE(ps->hasDescription());
+    EXPECT_EQ(ps->getEmitterMode(), ParticleSystem::Mode::GRAVITY);
+    EXPECT_EQ(ps->getTotalParticles(), 100);
+    EXPECT_EQ(ps->getPosition(), Vec2(32, 24)) << "the node starts at the description's source position";
+    EXPECT_EQ(ps->getGravity(), Vec2(0, -10));
+    EXPECT_EQ(ps->getPositionType(), ParticleSystem::PositionType::FREE);
+    EXPECT_EQ(ps->getBlendFunc(), BlendFunc::ALPHA_PREMULTIPLIED);
+    EXPECT_FLOAT_EQ(ps->getEmissionRate(), 50.f) << "maxParticles / particleLifespan";
+    EXPECT_EQ(ps->getEndSizeVar(), 0.f) << "an empty <integer> reads 0";
+    ASSERT_NE(ps->getTexture(), nullptr);
+    EXPECT_EQ(ps->getTexture()->getPixelsWide(), 4);
+    EXPECT_TRUE(ps->isActive());
+    EXPECT_EQ(ps->getFile(), kDir + "gravity.plist");
+}
+
+TEST_F(ParticleTest, RadialDescriptionWithEmbeddedTexture) {
+    ParticleSystem* ps = load("radial_embedded.plist");
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->getEmitterMode(), ParticleSystem::Mode::RADIUS);
+    EXPECT_EQ(ps->getPositionType(), ParticleSystem::PositionType::GROUPED);
+    EXPECT_EQ(ps->getStartRadius(), 20.f);
+    EXPECT_EQ(ps->getEndRadius(), 0.f);
+    ASSERT_NE(ps->getTexture(), nullptr) << "the gzip-compressed base64 picture is used";
+    EXPECT_EQ(ps->getTexture()->getPixelsWide(), 8);
+    // Cached under the texture file's name next to the plist.
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey(kDir + "radial_embedded_texture.png"), ps->getTexture());
+    EXPECT_TRUE(logsTagged("ui").empty()) << "a good description logs nothing";
+}
+
+// Where a texture file is looked for: next to the plist, also when the name
+// carries an editor's folder, then among the assets.
+TEST_F(ParticleTest, TextureFileLookup) {
+    ScratchFolder dir;
+    std::filesystem::create_directories(dir.file("fx"));
+    dir.writePng("fx/near.png", 3, 3, rgba(255, 0, 0));
+    dir.writePng("asset.png", 5, 5, rgba(0, 255, 0));
+    FileUtils::getInstance()->setAssetRoots({dir.file("")});
+    auto plistNaming = [&](const std::string& texture) {
+        std::string text = "<plist><dict><key>maxParticles</key><integer>5</integer>"
+                           "<key>particleLifespan</key><real>1</real>"
+                           "<key>textureFileName</key><string>" + texture + "</string></dict></plist>";
+        FILE* fp = std::fopen(dir.file("fx/p.plist").c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), fp);
+        std::fclose(fp);
+        return ParticleSystem::create("fx/p.plist");
+    };
+    struct Case {
+        std::string texture;
+        int width;  // 0: none
+    };
+    for (const Case& c : std::vector<Case>{{"near.png", 3}, {"/Users/someone/Desktop/near.png", 3},
+                                           {"asset.png", 5}, {"gone.png", 0}}) {
+        SCOPED_TRACE(c.texture);
+        ParticleSystem* ps = plistNaming(c.texture);
+        ASSERT_NE(ps, nullptr);
+        EXPECT_TRUE(ps->hasDescription());
+        if (c.width) {
+            ASSERT_NE(ps->getTexture(), nullptr);
+            EXPECT_EQ(ps->getTexture()->getPixelsWide(), c.width);
+        } else {
+            EXPECT_EQ(ps->getTexture(), nullptr);
+            EXPECT_EQ(logsTagged("ui").size(), 1u);
+        }
+    }
+    FileUtils::getInstance()->reset();
+}
+
+TEST_F(ParticleTest, BothModesEmitAndCountUnderASeed) {
+    for (const char* name : {"gravity.plist", "radial_embedded.plist"}) {
+        SCOPED_TRACE(name);
+        scene_->removeAllChildren();
+        ParticleSystem::setGlobalSeed(7);
+        ParticleSystem* a = load(name);
+        ParticleSystem::setGlobalSeed(7);
+        ParticleSystem* b = load(name);
+        frames(30);
+        // 50 a second for half a second.
+        EXPECT_EQ(a->getParticleCount(), 25);
+        ASSERT_EQ(a->getParticleCount(), b->getParticleCount());
+        for (int i = 0; i < a->getParticleCount(); ++i) {
+            EXPECT_EQ(a->getParticles()[i].pos, b->getParticles()[i].pos) << "same seed, same particles";
+        }
+        b->setSeed(99);
+        b->resetSystem();
+        a->resetSystem();
+        frames(10);
+        bool differ = false;
+        for (int i = 0; i < std::min(a->getParticleCount(), b->getParticleCount()); ++i)
+            differ |= a->getParticles()[i].pos != b->getParticles()[i].pos;
+        if (std::string(name) == "gravity.plist") {
+            EXPECT_TRUE(differ) << "another seed, other speeds";
+        }
+    }
+}
+
+TEST_F(ParticleTest, BadDescriptionsLogOnceAndGiveAnEmptySystem) {
+    for (const char* name : {"missing.plist", "malformed.plist", "array_root.plist", "no_max_particles.plist"}) {
+        SCOPED_TRACE(name);
+        Recorder::instance().clear();
+        ParticleSystem* ps = load(name);
+        ASSERT_NE(ps, nullptr) << "callers may add it without a check";
+        EXPECT_EQ(logsTagged("ui").size(), 1u);
+        EXPECT_TRUE(logsTagged("storage").empty());
+        EXPECT_FALSE(ps->hasDescription());
+        EXPECT_FALSE(ps->isActive());
+        frames(10);
+        ps->resetSystem();
+        frames(10);
+        EXPECT_EQ(ps->getParticleCount(), 0);
+        Frame f = renderNode(scene_, 64, 48);
+        EXPECT_EQ(f.px, std::vector<uint32_t>(f.px.size(), rgba(0, 0, 0)));
+    }
+    EXPECT_EQ(ParticleSystem::create(""), nullptr);
+}
+
+TEST_F(ParticleTest, DurationStopsEmissionAndTheSystemStaysAChild) {
+    ParticleSystem* ps = still(10, 0.5f);  // 20 a second
+    ps->setDuration(0.25f);
+    frames(12);  // 0.2 s
+    EXPECT_TRUE(ps->isActive());
+    frames(6);  // 0.3 s
+    EXPECT_FALSE(ps->isActive());
+    int atStop = ps->getParticleCount();
+    EXPECT_GT(atStop, 0);
+    frames(3);
+    EXPECT_LE(ps->getParticleCount(), atStop) << "no new particles after the end";
+    frames(60);
+    EXPECT_EQ(ps->getParticleCount(), 0);
+    EXPECT_EQ(ps->getParent(), scene_) << "a finished system stays a child";
+
+    // resetSystem starts it again; stopSystem stops it at once.
+    ps->resetSystem();
+    EXPECT_TRUE(ps->isActive());
+    frames(6);
+    EXPECT_GT(ps->getParticleCount(), 0);
+    ps->stopSystem();
+    int n = ps->getParticleCount();
+    frames(2);
+    EXPECT_LE(ps->getParticleCount(), n);
+}
+
+TEST_F(ParticleTest, ResetKillsLiveParticles) {
+    ParticleSystem* ps = still(100, 1.f);
+    frames(60);
+    EXPECT_GT(ps->getParticleCount(), 50);
+    ps->resetSystem();
+    frame();
+    EXPECT_LE(ps->getParticleCount(), 1) << "the old ones die on the next update";
+}
+
+TEST_F(ParticleTest, AutoRemoveOnFinish) {
+    ParticleSystem* ps = still(4, 0.1f);
+    ps->setDuration(0.05f);
+    ps->setAutoRemoveOnFinish(true);
+    RefPtr<ParticleSystem> keep(ps);
+    frames(30);
+    EXPECT_EQ(ps->getParent(), nullptr);
+}
+
+TEST_F(ParticleTest, SettersShapeNewParticles) {
+    ParticleSystem* ps = still(100, 1.f);
+    ps->setStartSize(5.f);
+    ps->setEndSize(30.f);
+    ps->setPositionType(ParticleSystem::PositionType::GROUPED);
+    ps->setDuration(0.05f);
+    EXPECT_EQ(ps->getDuration(), 0.05f);
+    frame();
+    ASSERT_GT(ps->getParticleCount(), 0);
+    // Born this frame and aged one frame: 5 + 25 / 60.
+    EXPECT_NEAR(ps->getParticles()[0].size, 5.f + 25.f / 60.f, 1e-3f);
+    frames(29);
+    EXPECT_NEAR(ps->getParticles()[0].size, 5.f + 25.f * 0.5f, 0.05f);
+}
+
+// Where a particle born at the emitter shows after the emitter (or its
+// parent) moves.
+TEST_F(ParticleTest, PositionTypes) {
+    struct Case {
+        ParticleSystem::PositionType type;
+        bool moveParent;
+        Vec2 expectedWorld;
+    };
+    // Emitter at (100, 100) inside a parent at (0, 0); then the emitter (or the
+    // parent) moves by (50, 0).
+    const std::vector<Case> cases = {
+        {ParticleSystem::PositionType::FREE, false, Vec2(100, 100)},
+        {ParticleSystem::PositionType::FREE, true, Vec2(100, 100)},
+        {ParticleSystem::PositionType::RELATIVE, false, Vec2(100, 100)},
+        {ParticleSystem::PositionType::RELATIVE, true, Vec2(150, 100)},
+        {ParticleSystem::PositionType::GROUPED, false, Vec2(150, 100)},
+        {ParticleSystem::PositionType::GROUPED, true, Vec2(150, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 10 + c.moveParent);
+        scene_->removeAllChildren();
+        Node* parent = Node::create();
+        scene_->addChild(parent);
+        ParticleSystem* ps = ParticleSystem::createWithTotalParticles(1);
+        ps->setLife(100.f);
+        ps->setEmissionRate(1000.f);
+        ps->setPositionType(c.type);
+        ps->setPosition(Vec2(100, 100));
+        parent->addChild(ps);
+        frame();
+        ASSERT_EQ(ps->getParticleCount(), 1);
+        (c.moveParent ? static_cast<Node*>(parent) : ps)->setPosition((c.moveParent ? Vec2(0, 0) : Vec2(100, 100)) +
+                                                                      Vec2(50, 0));
+        Vec2 world = ps->convertToWorldSpace(ps->drawPositionOf(ps->getParticles()[0]));
+        EXPECT_NEAR(world.x, c.expectedWorld.x, 1e-3f);
+        EXPECT_NEAR(world.y, c.expectedWorld.y, 1e-3f);
+    }
+}
+
+TEST_F(ParticleTest, GravityAndRadialMotion) {
+    // Gravity: dropped from rest, v += g dt, p += v dt each frame.
+    ParticleSystem* g = ParticleSystem::createWithTotalParticles(1);
+    g->setLife(10.f);
+    g->setEmissionRate(1000.f);
+    g->setGravity(Vec2(0, -100));
+    scene_->addChild(g);
+    frames(60);
+    ASSERT_EQ(g->getParticleCount(), 1);
+    // Semi-implicit Euler over 60 steps: -100 * dt^2 * (1 + 2 + ... + 60).
+    EXPECT_NEAR(g->getParticles()[0].pos.y, -100.f * (1.f / 3600.f) * 1830.f, 0.05f);
+    EXPECT_NEAR(g->getParticles()[0].pos.x, 0.f, 1e-4f);
+
+    // Radial: the radius shrinks from 40 to 0 over the life while turning.
+    ParticleSystem* r = ParticleSystem::createWithTotalParticles(1);
+    r->setEmitterMode(ParticleSystem::Mode::RADIUS);
+    r->setLife(1.f);
+    r->setEmissionRate(1000.f);
+    r->setStartRadius(40.f);
+    r->setEndRadius(0.f);
+    r->setRotatePerSecond(90.f);
+    scene_->addChild(r);
+    frames(30);
+    ASSERT_EQ(r->getParticleCount(), 1);
+    const auto& p = r->getParticles()[0];
+    EXPECT_NEAR(p.pos.length(), 20.f, 0.5f);
+    EXPECT_NEAR(std::atan2(p.pos.y, p.pos.x) * 180.f / 3.14159265f, 45.f, 1.f) << "counter-clockwise from +x";
+}
+
+TEST_F(ParticleTest, PixelsAfterAFewFramesAndTextureSwap) {
+    // Still white squares of 4 at the emitter (32, 24); nothing elsewhere.
+    ParticleSystem* ps = still(5, 10.f);
+    ps->setEmissionRate(100.f);
+    ps->setPosition(Vec2(32, 24));
+    frames(10);
+    ASSERT_GT(ps->getParticleCount(), 0);
+    Frame f = renderNode(scene_, 64, 48);
+    EXPECT_EQ(f.atUp(32, 24), rgba(255, 255, 255));
+    EXPECT_EQ(f.atUp(31, 23), rgba(255, 255, 255));
+    EXPECT_FALSE(f.inked(28, 24));
+    EXPECT_FALSE(f.inked(36, 24));
+    EXPECT_FALSE(f.inked(5, 5));
+
+    // The cutting burst's swap: a new texture from the cache.
+    ps->setTexture(solidTexture(2, 2, rgba(255, 0, 0)));
+    Frame red = renderNode(scene_, 64, 48);
+    EXPECT_EQ(red.atUp(32, 24), rgba(255, 0, 0));
+
+    // Another blend function and colour for new particles.
+    ps->setBlendFunc(BlendFunc::ADDITIVE);
+    ps->setStartColor(Color4F(0, 0, 1, 1));
+    ps->setEndColor(Color4F(0, 0, 1, 1));
+    ps->resetSystem();
+    frames(3);
+    ps->setTexture(solidTexture(2, 2, rgba(255, 255, 255)));
+    f = renderNode(scene_, 64, 48);
+    EXPECT_EQ(f.atUp(32, 24), rgba(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace plat::test
