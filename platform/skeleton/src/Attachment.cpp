@@ -1,0 +1,7 @@
+#include "plat/skeleton/Attachment.h"
+
+namespace plat {
+
+Attachment::~Attachment() = default;
+
+}  // namespace plat
