@@ -108,7 +108,7 @@ TEST_F(AnimationStateTest, EndedEntryStaysCurrentWithItsLastPose) {
 
 TEST_F(AnimationStateTest, SetDropsTheQueue) {
     std::vector<std::string> disposed;
-    state->setListener([&](TrackEntry* e, AnimationState::EventType t, const Event*) {
+    state->setListener([&](TrackEntry* e, AnimationState::EventType t, const SkeletonEvent*) {
         if (t == AnimationState::DISPOSE) disposed.push_back(e->getAnimationName());
     });
     state->setAnimation(1, "idle", true);
@@ -190,7 +190,7 @@ TEST_F(AnimationStateTest, EveryChangeIsRecorded) {
 
 TEST_F(AnimationStateTest, ListenersSeeStartCompleteEventsAndEnd) {
     std::vector<std::string> seen;
-    state->setListener([&](TrackEntry* e, AnimationState::EventType t, const Event* ev) {
+    state->setListener([&](TrackEntry* e, AnimationState::EventType t, const SkeletonEvent* ev) {
         static const char* names[] = {"start", "interrupt", "end", "complete", "dispose", "event"};
         std::string s = std::string(names[t]) + ":" + e->getAnimationName();
         if (ev) s += ":" + std::to_string(ev->intValue);

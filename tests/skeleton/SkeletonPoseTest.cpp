@@ -151,7 +151,7 @@ TEST_F(SkeletonPoseTest, FindSlotsAndSkins) {
     EXPECT_FALSE(sk.setAttachment("body", "nothing"));
 }
 
-// Each curve encoding of each version, through Animation::apply.
+// Each curve encoding of each version, through AnimationClip::apply.
 TEST_F(SkeletonPoseTest, CurvesOfEveryVersion) {
     auto rotation = [](Skeleton& sk) { return sk.findBone("hip")->getRotation(); };
     struct Case {
@@ -194,7 +194,7 @@ TEST_F(SkeletonPoseTest, CurvesOfEveryVersion) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(v.json) + " " + c.animation + " at " + std::to_string(c.time));
             Skeleton sk(d);
-            const Animation* a = d->findAnimation(c.animation);
+            const AnimationClip* a = d->findAnimation(c.animation);
             ASSERT_TRUE(a);
             a->apply(sk, c.time, true);
             c.check(sk, v.major);

@@ -5,7 +5,7 @@
 
 #include "plat/core/Log.h"
 #include "plat/core/Recorder.h"
-#include "plat/skeleton/Animation.h"
+#include "plat/skeleton/AnimationClip.h"
 #include "plat/skeleton/Skeleton.h"
 #include "plat/skeleton/SkeletonData.h"
 
@@ -40,8 +40,8 @@ void AnimationState::record(const char* op, int track, const std::string* name, 
     Recorder::instance().record("skeleton", std::move(f));
 }
 
-const Animation* AnimationState::lookUp(const std::string& name, const char* op, int track, bool loop, float delay) {
-    const Animation* a = data_->findAnimation(name);
+const AnimationClip* AnimationState::lookUp(const std::string& name, const char* op, int track, bool loop, float delay) {
+    const AnimationClip* a = data_->findAnimation(name);
     if (!a) {
         logModule("skeleton", "%s: no animation \"%s\" (%s on track %d ignored)",
                   traceName_.empty() ? "skeleton" : traceName_.c_str(), name.c_str(), op, track);
@@ -52,7 +52,7 @@ const Animation* AnimationState::lookUp(const std::string& name, const char* op,
 
 // --- changes ---------------------------------------------------------------------------
 
-TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool loop) {
+TrackEntry* AnimationState::newEntry(int track, const AnimationClip* animation, bool loop) {
     auto* e = new TrackEntry();
     e->animation_ = animation;
     e->trackIndex_ = track;
@@ -61,7 +61,7 @@ TrackEntry* AnimationState::newEntry(int track, const Animation* animation, bool
     return e;
 }
 
-void AnimationState::queueEvent(TrackEntry* e, EventType type, const Event* ev) { queue_.push_back({e, type, ev}); }
+void AnimationState::queueEvent(TrackEntry* e, EventType type, const SkeletonEvent* ev) { queue_.push_back({e, type, ev}); }
 
 void AnimationState::retire(TrackEntry* e) {
     e->current_ = false;
@@ -101,11 +101,11 @@ TrackEntry* AnimationState::setAnimation(int track, const std::string& name, boo
         logModule("skeleton", "%s: setAnimation on track %d ignored", traceName_.c_str(), track);
         return nullptr;
     }
-    const Animation* a = lookUp(name, "set", track, loop, 0.f);
+    const AnimationClip* a = lookUp(name, "set", track, loop, 0.f);
     return a ? setAnimation(track, a, loop) : nullptr;
 }
 
-TrackEntry* AnimationState::setAnimation(int track, const Animation* animation, bool loop) {
+TrackEntry* AnimationState::setAnimation(int track, const AnimationClip* animation, bool loop) {
     if (track < 0 || !animation) return nullptr;
     record("set", track, &animation->getName(), loop, nullptr, true);
     Track& t = tracks_[track];
@@ -124,11 +124,11 @@ TrackEntry* AnimationState::addAnimation(int track, const std::string& name, boo
         logModule("skeleton", "%s: addAnimation on track %d ignored", traceName_.c_str(), track);
         return nullptr;
     }
-    const Animation* a = lookUp(name, "add", track, loop, delay);
+    const AnimationClip* a = lookUp(name, "add", track, loop, delay);
     return a ? addAnimation(track, a, loop, delay) : nullptr;
 }
 
-TrackEntry* AnimationState::addAnimation(int track, const Animation* animation, bool loop, float delay) {
+TrackEntry* AnimationState::addAnimation(int track, const AnimationClip* animation, bool loop, float delay) {
     if (track < 0 || !animation) return nullptr;
     record("add", track, &animation->getName(), loop, &delay, true);
     Track& t = tracks_[track];
@@ -208,7 +208,7 @@ void AnimationState::fireWindow(TrackEntry* e, double from, double to, bool clos
     const double dur = static_cast<double>(e->animationEnd_) - e->animationStart_;
     auto fire = [&](double lo, double hi, bool incl) {
         if (!events) return;
-        for (const Event& ev : events->getEvents()) {
+        for (const SkeletonEvent& ev : events->getEvents()) {
             const double t = ev.time;
             if ((t > lo || (incl && t >= lo)) && t <= hi) queueEvent(e, EVENT, &ev);
         }
@@ -286,7 +286,7 @@ bool AnimationState::apply(Skeleton& skeleton) {
     for (auto& kv : tracks_) {
         Track& t = kv.second;
         for (uint32_t p : t.pendingResets) {
-            if (!keyedNow(p)) Animation::resetProperty(skeleton, p);
+            if (!keyedNow(p)) AnimationClip::resetProperty(skeleton, p);
         }
         t.pendingResets.clear();
     }

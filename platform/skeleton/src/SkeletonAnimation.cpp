@@ -73,7 +73,7 @@ bool SkeletonAnimation::initWithData(std::shared_ptr<SkeletonData> data, const s
     skeleton_ = std::make_unique<Skeleton>(data_);
     state_ = std::make_unique<AnimationState>(data_);
     state_->setTraceName(name);
-    state_->setListener([this](TrackEntry* e, AnimationState::EventType type, const Event* ev) {
+    state_->setListener([this](TrackEntry* e, AnimationState::EventType type, const SkeletonEvent* ev) {
         onStateEvent(e, type, ev);
     });
     loadTextures();
@@ -107,7 +107,7 @@ void SkeletonAnimation::loadTextures() {
     }
 }
 
-void SkeletonAnimation::onStateEvent(TrackEntry* e, AnimationState::EventType type, const Event* ev) {
+void SkeletonAnimation::onStateEvent(TrackEntry* e, AnimationState::EventType type, const SkeletonEvent* ev) {
     switch (type) {
         case AnimationState::START: if (onStart_) onStart_(e); break;
         case AnimationState::INTERRUPT: if (onInterrupt_) onInterrupt_(e); break;
@@ -131,7 +131,7 @@ TrackEntry* SkeletonAnimation::addAnimation(int track, const std::string& name, 
 void SkeletonAnimation::clearTrack(int track) { state_->clearTrack(track); }
 void SkeletonAnimation::clearTracks() { state_->clearTracks(); }
 TrackEntry* SkeletonAnimation::getCurrent(int track) const { return state_->getCurrent(track); }
-Animation* SkeletonAnimation::findAnimation(const std::string& name) const { return data_->findAnimation(name); }
+AnimationClip* SkeletonAnimation::findAnimation(const std::string& name) const { return data_->findAnimation(name); }
 
 // --- skeleton ------------------------------------------------------------------------------
 

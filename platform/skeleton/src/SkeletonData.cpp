@@ -40,7 +40,7 @@ const EventData* SkeletonData::findEvent(const std::string& name) const {
     return nullptr;
 }
 
-Animation* SkeletonData::findAnimation(const std::string& name) const {
+AnimationClip* SkeletonData::findAnimation(const std::string& name) const {
     for (const auto& a : animations) {
         if (a->getName() == name) return a.get();
     }
@@ -60,7 +60,7 @@ std::vector<float> SkeletonData::getAnimationDurations() const {
 }
 
 float SkeletonData::getAnimationDuration(const std::string& name) const {
-    const Animation* a = findAnimation(name);
+    const AnimationClip* a = findAnimation(name);
     return a ? a->getDuration() : 0.f;
 }
 

@@ -155,10 +155,10 @@ private:
                   float valueScale, std::vector<Key>& out);
     void readCurve(const object& key, Key& k, int channels);
     std::unique_ptr<Timeline> build(Timeline::Type type, int target, std::vector<Key>& keys, float valueScale);
-    void readBoneTimelines(Animation& anim, int bone, const object& o, float& duration);
-    void readSlotTimelines(Animation& anim, int slot, const object& o, float& duration);
-    void readDrawOrder(Animation& anim, const array& keys, float& duration);
-    void readEventKeys(Animation& anim, const array& keys, float& duration);
+    void readBoneTimelines(AnimationClip& anim, int bone, const object& o, float& duration);
+    void readSlotTimelines(AnimationClip& anim, int slot, const object& o, float& duration);
+    void readDrawOrder(AnimationClip& anim, const array& keys, float& duration);
+    void readEventKeys(AnimationClip& anim, const array& keys, float& duration);
 
     float time(const object& key) const { return num(key, "time", 0.f); }
 
@@ -605,7 +605,7 @@ std::unique_ptr<Timeline> Reader::build(Timeline::Type type, int target, std::ve
     return t;
 }
 
-void Reader::readBoneTimelines(Animation& anim, int bone, const object& o, float& duration) {
+void Reader::readBoneTimelines(AnimationClip& anim, int bone, const object& o, float& duration) {
     static const char* const kValue[] = {"value"};
     static const char* const kAngle[] = {"angle"};
     static const char* const kXY[] = {"x", "y"};
@@ -669,7 +669,7 @@ void Reader::readBoneTimelines(Animation& anim, int bone, const object& o, float
     }
 }
 
-void Reader::readSlotTimelines(Animation& anim, int slot, const object& o, float& duration) {
+void Reader::readSlotTimelines(AnimationClip& anim, int slot, const object& o, float& duration) {
     for (auto kv : o) {
         const std::string_view name = kv.key;
         array keys;
@@ -733,7 +733,7 @@ void Reader::readSlotTimelines(Animation& anim, int slot, const object& o, float
     }
 }
 
-void Reader::readDrawOrder(Animation& anim, const array& keys, float& duration) {
+void Reader::readDrawOrder(AnimationClip& anim, const array& keys, float& duration) {
     auto t = std::make_unique<Timeline>(Timeline::Type::DRAW_ORDER, 0);
     const int n = static_cast<int>(d_.slots.size());
     float last = 0.f;
@@ -783,7 +783,7 @@ void Reader::readDrawOrder(Animation& anim, const array& keys, float& duration) 
     anim.addTimeline(std::move(t));
 }
 
-void Reader::readEventKeys(Animation& anim, const array& keys, float& duration) {
+void Reader::readEventKeys(AnimationClip& anim, const array& keys, float& duration) {
     auto t = std::make_unique<Timeline>(Timeline::Type::EVENT, 0);
     float last = 0.f;
     for (element e : keys) {
@@ -798,7 +798,7 @@ void Reader::readEventKeys(Animation& anim, const array& keys, float& duration) 
                       name_.c_str(), anim.getName().c_str(), str(k, "name", "").c_str());
             continue;
         }
-        Event ev;
+        SkeletonEvent ev;
         ev.data = data;
         ev.time = tm;
         ev.intValue = integer(k, "int", data->intValue);
@@ -813,7 +813,7 @@ void Reader::readEventKeys(Animation& anim, const array& keys, float& duration) 
 }
 
 void Reader::readAnimation(const std::string& name, const object& o) {
-    auto anim = std::make_unique<Animation>(name, v3_);
+    auto anim = std::make_unique<AnimationClip>(name, v3_);
     float duration = 0.f;
     for (auto kv : o) {
         const std::string_view part = kv.key;

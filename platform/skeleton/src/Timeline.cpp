@@ -38,7 +38,7 @@ void Timeline::addDrawOrderFrame(float time, std::vector<int> order) {
     drawOrders_.push_back(std::move(order));
 }
 
-void Timeline::addEventFrame(const Event& event) {
+void Timeline::addEventFrame(const SkeletonEvent& event) {
     times_.push_back(event.time);
     curves_.push_back(Curve::STEPPED);
     events_.push_back(event);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "plat/skeleton/Animation.h"
+#include "plat/skeleton/AnimationClip.h"
 
 namespace plat {
 

@@ -50,15 +50,15 @@
 
 namespace plat {
 
-class Animation;
+class AnimationClip;
 class Skeleton;
 class SkeletonData;
-struct Event;
+struct SkeletonEvent;
 
 class AnimationState {
 public:
     enum EventType { START = 0, INTERRUPT, END, COMPLETE, DISPOSE, EVENT };
-    using Listener = std::function<void(TrackEntry*, EventType, const Event*)>;
+    using Listener = std::function<void(TrackEntry*, EventType, const SkeletonEvent*)>;
 
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
     ~AnimationState();
@@ -66,9 +66,9 @@ public:
     AnimationState& operator=(const AnimationState&) = delete;
 
     TrackEntry* setAnimation(int track, const std::string& name, bool loop);
-    TrackEntry* setAnimation(int track, const Animation* animation, bool loop);
+    TrackEntry* setAnimation(int track, const AnimationClip* animation, bool loop);
     TrackEntry* addAnimation(int track, const std::string& name, bool loop, float delay);
-    TrackEntry* addAnimation(int track, const Animation* animation, bool loop, float delay);
+    TrackEntry* addAnimation(int track, const AnimationClip* animation, bool loop, float delay);
     void clearTrack(int track);
     void clearTracks();
 
@@ -98,18 +98,18 @@ private:
     struct Queued {
         TrackEntry* entry;
         EventType type;
-        const Event* event;
+        const SkeletonEvent* event;
     };
 
-    const Animation* lookUp(const std::string& name, const char* op, int track, bool loop, float delay);
+    const AnimationClip* lookUp(const std::string& name, const char* op, int track, bool loop, float delay);
     void record(const char* op, int track, const std::string* name, bool loop, const float* delay,
                 bool found);
-    TrackEntry* newEntry(int track, const Animation* animation, bool loop);
+    TrackEntry* newEntry(int track, const AnimationClip* animation, bool loop);
     void setCurrent(Track& t, TrackEntry* entry, bool interrupt);
     void disposeQueue(TrackEntry* from);
     void retire(TrackEntry* entry);
     void fireWindow(TrackEntry* e, double from, double to, bool closing);
-    void queueEvent(TrackEntry* e, EventType type, const Event* ev = nullptr);
+    void queueEvent(TrackEntry* e, EventType type, const SkeletonEvent* ev = nullptr);
     void drain();
 
     std::shared_ptr<const SkeletonData> data_;

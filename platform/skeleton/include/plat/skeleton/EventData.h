@@ -1,6 +1,7 @@
 #pragma once
-// EventData: an event declared by the skeleton file; Event: one key of an
-// event timeline (its values default to the declaration's).
+// EventData: an event declared by the skeleton file; SkeletonEvent: one key
+// of an event timeline (its values default to the declaration's). Not
+// "Event": plat::Event is the input event, and screens include both.
 
 #include <string>
 
@@ -16,7 +17,7 @@ struct EventData {
     float balance = 0.f;
 };
 
-struct Event {
+struct SkeletonEvent {
     const EventData* data = nullptr;
     float time = 0.f;
     int intValue = 0;

@@ -66,12 +66,12 @@ public:
     void clearTrack(int track = 0);
     void clearTracks();
     TrackEntry* getCurrent(int track = 0) const;
-    Animation* findAnimation(const std::string& name) const;
+    AnimationClip* findAnimation(const std::string& name) const;
     void setTimeScale(float s) { timeScale_ = s; }
     float getTimeScale() const { return timeScale_; }
 
     using EntryListener = std::function<void(TrackEntry*)>;
-    using EventListener = std::function<void(TrackEntry*, const Event*)>;
+    using EventListener = std::function<void(TrackEntry*, const SkeletonEvent*)>;
     void setStartListener(EntryListener l) { onStart_ = std::move(l); }
     void setInterruptListener(EntryListener l) { onInterrupt_ = std::move(l); }
     void setEndListener(EntryListener l) { onEnd_ = std::move(l); }
@@ -108,7 +108,7 @@ public:
 
 private:
     void loadTextures();
-    void onStateEvent(TrackEntry* e, AnimationState::EventType type, const Event* ev);
+    void onStateEvent(TrackEntry* e, AnimationState::EventType type, const SkeletonEvent* ev);
 
     std::string file_;
     std::shared_ptr<SkeletonData> data_;

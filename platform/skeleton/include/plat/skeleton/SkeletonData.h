@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plat/skeleton/Animation.h"
+#include "plat/skeleton/AnimationClip.h"
 #include "plat/skeleton/Atlas.h"
 #include "plat/skeleton/BoneData.h"
 #include "plat/skeleton/EventData.h"
@@ -35,7 +35,7 @@ public:
     std::vector<SlotData> slots;
     std::vector<std::unique_ptr<Skin>> skins;            // skins[0] is "default" when present
     std::vector<std::unique_ptr<EventData>> events;
-    std::vector<std::unique_ptr<Animation>> animations;  // file order, duplicates kept
+    std::vector<std::unique_ptr<AnimationClip>> animations;  // file order, duplicates kept
     std::shared_ptr<Atlas> atlas;                        // regions the attachments use
 
     const BoneData* findBone(const std::string& name) const;
@@ -46,7 +46,7 @@ public:
     Skin* getDefaultSkin() const { return defaultSkin; }
     const EventData* findEvent(const std::string& name) const;
     // First animation of that exact name, or null.
-    Animation* findAnimation(const std::string& name) const;
+    AnimationClip* findAnimation(const std::string& name) const;
     // Names and durations in file order (duplicates kept).
     std::vector<std::string> getAnimationNames() const;
     std::vector<float> getAnimationDurations() const;

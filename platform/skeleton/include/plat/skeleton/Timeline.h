@@ -10,7 +10,7 @@
 // Bx(s) = t for s, then taking By(s).
 //
 // Values are stored as the file gives them (relative to the setup pose where
-// the format says so); Animation::apply turns them into the pose.
+// the format says so); AnimationClip::apply turns them into the pose.
 
 #include <cstdint>
 #include <string>
@@ -48,7 +48,7 @@ public:
     void addAttachmentFrame(float time, bool hasName, const std::string& name);
     // `order[i]` = setup slot index drawn at place i; empty: setup order.
     void addDrawOrderFrame(float time, std::vector<int> order);
-    void addEventFrame(const Event& event);
+    void addEventFrame(const SkeletonEvent& event);
     void setCurve(size_t frame, Curve curve);
     // Absolute control points of the segment frame -> frame + 1 for a channel.
     void setBezier(size_t frame, int channel, float cx1, float cy1, float cx2, float cy2);
@@ -69,7 +69,7 @@ public:
     bool hasAttachmentName(size_t frame) const { return hasName_[frame] != 0; }
     const std::string& getAttachmentName(size_t frame) const { return names_[frame]; }
     const std::vector<int>& getDrawOrder(size_t frame) const { return drawOrders_[frame]; }
-    const std::vector<Event>& getEvents() const { return events_; }
+    const std::vector<SkeletonEvent>& getEvents() const { return events_; }
 
 private:
     Type type_;
@@ -82,7 +82,7 @@ private:
     std::vector<std::string> names_;
     std::vector<uint8_t> hasName_;
     std::vector<std::vector<int>> drawOrders_;
-    std::vector<Event> events_;
+    std::vector<SkeletonEvent> events_;
 };
 
 }  // namespace plat

@@ -19,13 +19,13 @@
 
 namespace plat {
 
-class Animation;
+class AnimationClip;
 class AnimationState;
-struct Event;
+struct SkeletonEvent;
 
 class TrackEntry {
 public:
-    const Animation* getAnimation() const { return animation_; }
+    const AnimationClip* getAnimation() const { return animation_; }
     // Name of the animation (shorthand for getAnimation()->getName()).
     const std::string& getAnimationName() const;
     int getTrackIndex() const { return trackIndex_; }
@@ -52,14 +52,14 @@ public:
     bool isCurrent() const { return current_; }
 
     // Called for this entry's own events, after the state's listener.
-    using Listener = std::function<void(TrackEntry*, int eventType, const Event*)>;
+    using Listener = std::function<void(TrackEntry*, int eventType, const SkeletonEvent*)>;
     void setListener(Listener l) { listener_ = std::move(l); }
 
 private:
     friend class AnimationState;
     TrackEntry() = default;
 
-    const Animation* animation_ = nullptr;
+    const AnimationClip* animation_ = nullptr;
     int trackIndex_ = 0;
     bool loop_ = false;
     double delay_ = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Animation: a named set of timelines.
+// AnimationClip: a named set of timelines.
 //
 // Its duration is the largest key time over all its timelines, those the
 // runtime does not play (deform, constraints) included, so durations match
@@ -30,7 +30,7 @@ namespace plat {
 
 class Skeleton;
 
-class Animation {
+class AnimationClip {
 public:
     // Property ids: what a timeline changes (kind << 24 | bone or slot index).
     enum Property : uint32_t {
@@ -41,7 +41,7 @@ public:
         return (static_cast<uint32_t>(kind) << 24) | (static_cast<uint32_t>(index) & 0xFFFFFFu);
     }
 
-    Animation(std::string name, bool version3) : name_(std::move(name)), version3_(version3) {}
+    AnimationClip(std::string name, bool version3) : name_(std::move(name)), version3_(version3) {}
 
     const std::string& getName() const { return name_; }
     float getDuration() const { return duration_; }

@@ -1,4 +1,4 @@
-#include "plat/skeleton/Animation.h"
+#include "plat/skeleton/AnimationClip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@ namespace {
 float wrap180(float deg) { return deg - 360.f * std::floor((deg + 180.f) / 360.f); }
 
 void propertiesOf(const Timeline& t, std::vector<uint32_t>& out) {
-    using A = Animation;
+    using A = AnimationClip;
     const int i = t.getTarget();
     auto add = [&](A::Property p) { out.push_back(A::propertyId(p, i)); };
     switch (t.getType()) {
@@ -45,7 +45,7 @@ void setupDrawOrder(Skeleton& sk) {
 
 }  // namespace
 
-void Animation::addTimeline(std::unique_ptr<Timeline> timeline) {
+void AnimationClip::addTimeline(std::unique_ptr<Timeline> timeline) {
     if (timeline->getType() == Timeline::Type::EVENT) events_ = timeline.get();
     propertiesOf(*timeline, properties_);
     std::sort(properties_.begin(), properties_.end());
@@ -53,11 +53,11 @@ void Animation::addTimeline(std::unique_ptr<Timeline> timeline) {
     timelines_.push_back(std::move(timeline));
 }
 
-bool Animation::keys(uint32_t property) const {
+bool AnimationClip::keys(uint32_t property) const {
     return std::binary_search(properties_.begin(), properties_.end(), property);
 }
 
-void Animation::resetProperty(Skeleton& sk, uint32_t property) {
+void AnimationClip::resetProperty(Skeleton& sk, uint32_t property) {
     const uint32_t kind = property >> 24;
     const size_t i = property & 0xFFFFFFu;
     if (kind <= BONE_SHEAR_Y) {
@@ -95,7 +95,7 @@ void Animation::resetProperty(Skeleton& sk, uint32_t property) {
     }
 }
 
-void Animation::apply(Skeleton& sk, float time, bool setupBeforeFirst) const {
+void AnimationClip::apply(Skeleton& sk, float time, bool setupBeforeFirst) const {
     const auto& bones = sk.getBones();
     const auto& slots = sk.getSlots();
     for (const auto& tp : timelines_) {
