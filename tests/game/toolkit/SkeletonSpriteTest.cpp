@@ -82,6 +82,10 @@ struct OffsetCase {
     Vec2 offset;
     Vec2 expected;
 };
+// Readable, stable case names in test listings.
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+    *os << c.bone << " offset " << c.offset.x << "," << c.offset.y;
+}
 
 class BoneOffsetTest : public SkeletonSpriteTest, public ::testing::WithParamInterface<OffsetCase> {};
 
@@ -135,6 +139,10 @@ struct ScaleCase {
     Vec2 offsetScale;     // offsetScaleX, offsetScaleY
     Vec2 expectedSprite;  // x from the bone's y, y from the bone's x
 };
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << "bone scale " << c.boneScale.x << "," << c.boneScale.y << " offset " << c.offsetScale.x << ","
+        << c.offsetScale.y;
+}
 
 class BoneScaleTest : public SkeletonSpriteTest, public ::testing::WithParamInterface<ScaleCase> {};
 
@@ -164,6 +172,9 @@ struct RotationCase {
     float offset;
     float expected;  // the node's clockwise rotation
 };
+void PrintTo(const RotationCase& c, std::ostream* os) {
+    *os << "bone " << c.boneDegrees << " parent " << c.parentDegrees << " offset " << c.offset;
+}
 
 class BoneRotationTest : public SkeletonSpriteTest, public ::testing::WithParamInterface<RotationCase> {};
 
