@@ -1,7 +1,5 @@
 #include "MainScreen.h"
 
-#include <cmath>
-
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
@@ -9,6 +7,7 @@
 #include "LanguageSelection.h"
 #include "LevelScreen.h"
 #include "ParticleSetup.h"
+#include "ShareSnapshot.h"
 #include "SoundAction.h"
 #include "TagChangeAction.h"
 #include "TransitionRoundFade.h"
@@ -16,8 +15,6 @@
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
-#include "plat/render/Renderer.h"
-#include "plat/render/RenderTexture.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
@@ -25,7 +22,6 @@
 #include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
 #include "plat/skeleton/SkeletonAnimation.h"
-#include "plat/storage/FileUtils.h"
 #include "plat/storage/UserDefault.h"
 #include "plat/ui/ParticleSystem.h"
 
@@ -40,14 +36,6 @@ constexpr const char* kCharacterAtlas = "Tovik_Character For Animation_MainScree
 void playEffect(const char* file) { AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 Size winSize() { return Director::getInstance()->getWinSize(); }
-
-// The stored banner ratio as the scene's vertical scale. The host shares the
-// store, so a ratio that is no positive number is taken as 1, as the banner
-// rule of every scene change takes it.
-float storedSceneScaleY() {
-    float ratio = demoClass::GetAdScaleRatio();
-    return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
-}
 
 }  // namespace
 
@@ -468,26 +456,7 @@ void MainScreen::shareSnapshot() {
     if (hideButtons)
         for (Sprite* node : hidden) node->setVisible(false);
 
-    const Size win = winSize();
-    RenderTexture* picture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (picture && scene) {
-        picture->setPosition(Vec2(win.width / 2, win.height / 2));
-        // The picture is taken at full height, without the banner's squeeze.
-        scene->setScaleY(1.0f);
-        picture->begin();
-        picture->visit(getParent());
-        Renderer::getInstance()->render();
-        picture->end();
-        scene->setScaleY(storedSceneScaleY());
-
-        const std::string path = FileUtils::getInstance()->getWritablePath() + "Image_Save.png";
-        Renderer::getInstance()->render();
-        if (Image* image = picture->newImage(true)) {
-            image->saveToFile(path, true);
-            image->release();
-        }
-    }
+    saveShareSnapshot(getParent());
 
     if (hideButtons)
         for (Sprite* node : hidden) node->setVisible(true);

@@ -12,29 +12,17 @@
 // that lives for the whole run). A null node or name is reported with the
 // assertion report when the action is reached, and nothing happens.
 
-#include "plat/scene/Action.h"
+#include "SkeletonAnimationAction.h"
 
-namespace plat {
-class SkeletonAnimation;
-}
-
-class SetAnimationAction : public plat::ActionInterval {
+class SetAnimationAction : public SkeletonAnimationAction {
 public:
     static SetAnimationAction* create(plat::SkeletonAnimation* skeletonNode, const char* animationName, bool loop,
                                       int track);
-    // Always succeeds.
-    bool initWithAniamtion(plat::SkeletonAnimation* skeletonNode, const char* animationName, bool loop, int track);
 
     const char* typeName() const override { return "SetAnimationAction"; }
-
-    void startWithTarget(plat::Node* target) override;
-    void update(float t) override;
 
     SetAnimationAction() = default;
 
 private:
-    plat::SkeletonAnimation* skeletonNode = nullptr;
-    const char* animationName = nullptr;
-    bool loop = false;
-    int track = 0;
+    void play() override;
 };

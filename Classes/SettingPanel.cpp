@@ -1,23 +1,19 @@
 #include "SettingPanel.h"
 
-#include <cmath>
-
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "LevelScreen.h"
+#include "ShareSnapshot.h"
 #include "TransitionRoundFade.h"
 #include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
-#include "plat/render/Renderer.h"
-#include "plat/render/RenderTexture.h"
 #include "plat/render/TextureCache.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
 #include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
-#include "plat/storage/FileUtils.h"
 #include "plat/ui/Menu.h"
 #include "plat/ui/MenuItemImage.h"
 
@@ -26,13 +22,6 @@ using namespace plat;
 namespace {
 
 enum Item { kGear = 0, kHome = 1, kMusic = 2, kSound = 3, kShare = 4 };
-
-// The stored banner ratio as the scene's vertical scale (a ratio that is no
-// positive number counts as 1, as on every scene change).
-float storedSceneScaleY() {
-    float ratio = demoClass::GetAdScaleRatio();
-    return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
-}
 
 void showPicture(MenuItemImage* item, const char* file) {
     item->setNormalImage(file);
@@ -206,25 +195,7 @@ void SettingPanel::pressShare(MenuItemImage* item) {
     menu->setVisible(false);
     TapSound();
 
-    const Size win = Director::getInstance()->getWinSize();
-    RenderTexture* picture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
-    Scene* scene = Director::getInstance()->getRunningScene();
-    if (picture && scene && getParent()) {
-        picture->setPosition(Vec2(win.width / 2, win.height / 2));
-        scene->setScaleY(1.0f);
-        picture->begin();
-        picture->visit(getParent());
-        Renderer::getInstance()->render();
-        picture->end();
-        scene->setScaleY(storedSceneScaleY());
-
-        const std::string path = FileUtils::getInstance()->getWritablePath() + "Image_Save.png";
-        Renderer::getInstance()->render();
-        if (Image* image = picture->newImage(true)) {
-            image->saveToFile(path, true);
-            image->release();
-        }
-    }
+    saveShareSnapshot(getParent());
 
     menu->setVisible(true);
     menu->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "ProbeAction.h"
 #include "plat/actions/Actions.h"
 #include "plat/core/AutoreleasePool.h"
 #include "plat/scene/ActionManager.h"
@@ -39,46 +40,8 @@ protected:
     Node* node = nullptr;
 };
 
-// What a probe saw.
-struct ProbeLog {
-    int starts = 0;
-    int updates = 0;
-    int stops = 0;
-    std::vector<float> ts;
-    float last() const { return ts.empty() ? -1.f : ts.back(); }
-};
-
-// An interval action of the game's kind: only start, update and stop.
-class Probe : public ActionInterval {
-public:
-    static Probe* create(float duration, ProbeLog* log) {
-        auto* p = new Probe();
-        p->initWithDuration(duration);
-        p->log_ = log;
-        p->autorelease();
-        return p;
-    }
-    const char* typeName() const override { return "Probe"; }
-    void startWithTarget(Node* t) override {
-        ActionInterval::startWithTarget(t);
-        ++log_->starts;
-        if (onStart) onStart(this);
-    }
-    void update(float t) override {
-        ++log_->updates;
-        log_->ts.push_back(t);
-        if (onUpdate) onUpdate(this, t);
-    }
-    void stop() override {
-        ++log_->stops;
-        ActionInterval::stop();
-    }
-    std::function<void(Probe*)> onStart;
-    std::function<void(Probe*, float)> onUpdate;
-
-private:
-    ProbeLog* log_ = nullptr;
-};
+// The interval probe under the name these tests use.
+using Probe = ProbeAction;
 
 // An instant action of the game's kind (duration 0, derived from the
 // interval base), doing its work when started.

@@ -11,7 +11,7 @@ namespace shelltest {
 
 inline GameApplication* startThroughNativeEntry() { return velmorinNativeEntry(plat::JniHelper::getEnv()); }
 
-class HostTest : public plat::test::JvmTest {
+class HostTest : public LaunchFixture<plat::test::JvmTest> {
 protected:
     void SetUp() override {
         JvmTest::SetUp();
@@ -23,13 +23,6 @@ protected:
         world_.tearDown();
         JvmTest::TearDown();
     }
-
-    bool launch() { return shelltest::launch(app_); }
-    void launchToMainScreen() { shelltest::launchToMainScreen(app_); }
-    void launchToTestScreen() { shelltest::launchToTestScreen(app_); }
-
-    GameWorld world_;
-    GameApplication* app_ = nullptr;
 };
 
 }  // namespace shelltest

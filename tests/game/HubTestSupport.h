@@ -6,7 +6,6 @@
 // the store, the written files and the recorder.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
@@ -14,81 +13,31 @@
 
 #include "CommonFunctions.h"
 #include "GameApplication.h"
-#include "GameGlobals.h"
-#include "GameRandom.h"
-#include "plat/audio/AudioEngine.h"
-#include "plat/core/Log.h"
+#include "GameTestSupport.h"
 #include "plat/core/Recorder.h"
 #include "plat/input/InputInjector.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
-#include "plat/scene/GLView.h"
 #include "plat/scene/Scene.h"
 #include "plat/scene/TestClock.h"
 #include "plat/scene/TransitionScene.h"
-#include "plat/storage/Device.h"
-#include "plat/storage/FileUtils.h"
-#include "plat/storage/MessageBox.h"
-#include "plat/storage/UserDefault.h"
 #include "plat/ui/Label.h"
-
-#ifndef VELMORIN_ASSETS_DIR
-#error "VELMORIN_ASSETS_DIR must name the placeholder asset pack"
-#endif
 
 namespace hubtest {
 
-constexpr const char* kPinnedFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+using gametest::hostCalls;
+using gametest::kPinnedFont;
+using gametest::logged;
+using gametest::logTexts;
+using gametest::running;
+using gametest::runningScreen;
+using gametest::store;
+using gametest::texts;
 
 // The process's one application object.
 inline GameApplication* application() {
     static GameApplication* app = new GameApplication();
     return app;
-}
-
-inline plat::Scene* running() { return plat::Director::getInstance()->getRunningScene(); }
-
-// The class name of the running scene's first named child.
-inline std::string runningScreen() {
-    plat::Scene* s = running();
-    if (!s) return "";
-    for (plat::Node* c : s->getChildren())
-        if (!c->getClassName().empty()) return c->getClassName();
-    return s->getClassName();
-}
-
-inline plat::UserDefault* store() { return plat::UserDefault::getInstance(); }
-
-inline std::vector<std::string> texts(const plat::Value& list) {
-    std::vector<std::string> out;
-    for (const plat::Value& v : list.asVector()) out.push_back(v.asString());
-    return out;
-}
-
-// Debug-log texts (tag "").
-inline std::vector<std::string> logTexts() {
-    std::vector<std::string> out;
-    for (const auto& e : plat::Recorder::instance().eventsOf("log", "tag", plat::Value("")))
-        out.push_back(e.get("text").asString());
-    return out;
-}
-
-inline bool logged(const std::string& text) {
-    for (const auto& t : logTexts())
-        if (t == text) return true;
-    return false;
-}
-
-// "Role.method(args)" of every "host" event, found or not.
-inline std::vector<std::string> hostCalls() {
-    std::vector<std::string> out;
-    for (const auto& e : plat::Recorder::instance().eventsOf("host")) {
-        std::string s = e.get("role").asString() + "." + e.get("method").asString() + "(";
-        auto args = texts(e.get("args"));
-        for (size_t i = 0; i < args.size(); ++i) s += (i ? ", " : "") + args[i];
-        out.push_back(s + ")");
-    }
-    return out;
 }
 
 // The world (design) point of `local` in `node`'s own coordinates.
@@ -126,58 +75,21 @@ inline std::vector<std::string> sceneChanges() {
     return out;
 }
 
-// A scratch writable folder per fixture.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmorin-hub-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) path_ = tmpl + "/";
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-// Each test starts as a new install would: globals at their initial
-// values, an empty store in a scratch folder, the placeholder pack, no
-// device language, a director without a scene or view.
+// Each test starts as a new install would (the shared game world), with no
+// saved share picture and the pinned font.
 class HubTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::setLogToStderr(false);
-        plat::TestClock::setUp();
-        plat::Director::getInstance()->setOpenGLView(nullptr);  // the launch makes the view
-        plat::FileUtils::getInstance()->setWritablePath(dir_.path());
-        plat::FileUtils::getInstance()->setAssetRoots({VELMORIN_ASSETS_DIR});
+        world_.setUp();
         std::error_code ec;
-        std::filesystem::remove(dir_.path() + plat::UserDefault::kFileName, ec);
-        std::filesystem::remove(dir_.path() + "Image_Save.png", ec);
-        plat::UserDefault::getInstance()->reset();
-        plat::Device::setLanguageCode("");
-        plat::MessageBox::setHandler(nullptr);
-        plat::AudioEngine::getInstance()->reset();
+        std::filesystem::remove(world_.dir() + "Image_Save.png", ec);
         plat::Label::setFontFileOverride(kPinnedFont);
-        GameRandom::seed(GameRandom::kDefaultSeed);
-        resetGameGlobalsForTest();
         application();
         plat::Recorder::instance().clear();
     }
     void TearDown() override {
-        plat::TestClock::tearDown();
-        resetGameGlobalsForTest();
-        plat::UserDefault::getInstance()->reset();
-        plat::FileUtils::getInstance()->reset();
-        plat::Device::setLanguageCode("");
-        plat::AudioEngine::getInstance()->reset();
+        world_.tearDown();
         plat::Label::setFontFileOverride("");
-        plat::setLogToStderr(true);
     }
 
     // The engine's start: context attributes, then the launch; then the
@@ -229,7 +141,7 @@ protected:
 
     static int hostCallCount(const std::string& call) { return count(hostCalls(), call); }
 
-    ScratchDir dir_;
+    gametest::GameWorld world_;
     plat::InputInjector input_;
 };
 

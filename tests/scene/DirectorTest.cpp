@@ -21,16 +21,6 @@ namespace {
 
 using DirectorTest = SceneTest;
 
-// A scene whose screen layer carries a game class name.
-Scene* screen(const std::string& cls) {
-    Scene* s = Scene::create();
-    Layer* l = Layer::create();
-    l->setClassName(cls);
-    s->addChild(l);
-    return s;
-}
-
-Director* director() { return Director::getInstance(); }
 
 std::vector<std::string> sceneNames() {
     std::vector<std::string> out;

@@ -9,21 +9,28 @@
 #include <string>
 #include <vector>
 
+#include "ProbeAction.h"
 #include "plat/core/AutoreleasePool.h"
 #include "plat/core/Ref.h"
 #include "plat/scene/Action.h"
+#include "plat/scene/Director.h"
+#include "plat/scene/Layer.h"
 #include "plat/scene/Node.h"
+#include "plat/scene/Scene.h"
 #include "plat/scene/TestClock.h"
 
 namespace plat::test {
 
-// Counts its calls; optional hooks run inside update and stop.
-struct ProbeLog {
-    int starts = 0;
-    int updates = 0;
-    int stops = 0;
-    std::vector<float> ts;
-};
+inline Director* director() { return Director::getInstance(); }
+
+// A scene whose screen layer carries a game class name.
+inline Scene* screen(const std::string& cls) {
+    Scene* s = Scene::create();
+    Layer* l = Layer::create();
+    l->setClassName(cls);
+    s->addChild(l);
+    return s;
+}
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -53,38 +60,6 @@ protected:
     long liveAtStart_ = 0;
     std::deque<ProbeLog> logs_;
     std::vector<RefPtr<Ref>> kept_;
-};
-
-
-class ProbeAction : public ActionInterval {
-public:
-    static ProbeAction* create(float duration, ProbeLog* log) {
-        auto* a = new ProbeAction();
-        a->initWithDuration(duration);
-        a->log_ = log;
-        a->autorelease();
-        return a;
-    }
-    const char* typeName() const override { return "ProbeAction"; }
-    void startWithTarget(Node* t) override {
-        ActionInterval::startWithTarget(t);
-        ++log_->starts;
-    }
-    void update(float t) override {
-        ++log_->updates;
-        log_->ts.push_back(t);
-        if (onUpdate) onUpdate(this, t);
-    }
-    void stop() override {
-        ++log_->stops;
-        if (onStop) onStop(this);
-        ActionInterval::stop();
-    }
-    std::function<void(ProbeAction*, float)> onUpdate;
-    std::function<void(ProbeAction*)> onStop;
-
-private:
-    ProbeLog* log_ = nullptr;
 };
 
 // Sets the target's x to a value on every update (for "later action wins").

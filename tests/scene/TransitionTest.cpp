@@ -14,16 +14,7 @@
 namespace plat::test {
 namespace {
 
-Director* director() { return Director::getInstance(); }
 EventDispatcher* input() { return director()->getEventDispatcher(); }
-
-Scene* screen(const std::string& cls) {
-    Scene* s = Scene::create();
-    Layer* l = Layer::create();
-    l->setClassName(cls);
-    s->addChild(l);
-    return s;
-}
 
 class TransitionTest : public SceneTest {
 protected:

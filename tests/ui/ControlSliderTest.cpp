@@ -35,21 +35,12 @@ protected:
             },
             Control::EventType::VALUE_CHANGED);
     }
-    void addBackstop() {
-        auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this](Touch*, Event*) {
-            ++backstopBegan;
-            return true;
-        };
-        dispatcher()->addEventListenerWithFixedPriority(l, 1);
-    }
     // The world point at `fraction` along the track's middle line.
     static Vec2 along(ControlSlider* s, float fraction) {
         return s->convertToWorldSpace(Vec2(fraction * 100.f, s->getContentSize().height / 2.f));
     }
 
     std::vector<float> events;
-    int backstopBegan = 0;
 };
 
 TEST_F(SliderTest, SetValueClampsToTheRangeAndAlwaysFires) {

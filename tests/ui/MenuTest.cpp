@@ -37,18 +37,7 @@ protected:
         return menu;
     }
 
-    // A listener below everything, to see what the menu lets through.
-    void addBackstop() {
-        auto* l = EventListenerTouchOneByOne::create();
-        l->onTouchBegan = [this](Touch*, Event*) {
-            ++backstopBegan;
-            return true;
-        };
-        dispatcher()->addEventListenerWithFixedPriority(l, 1);
-    }
-
     std::vector<Ref*> pressed;
-    int backstopBegan = 0;
 };
 
 TEST_F(MenuTest, TapOnItemFiresWithTheItemAndSwallows) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "PixelTestSupport.h"
+#include "TempFolder.h"
 #include "plat/core/AutoreleasePool.h"
 #include "plat/core/Log.h"
 #include "plat/core/Recorder.h"
@@ -23,6 +25,7 @@
 #include "plat/render/TextureCache.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
+#include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/GLView.h"
 #include "plat/scene/Scene.h"
 #include "plat/storage/FileUtils.h"
@@ -32,85 +35,18 @@ namespace plat::test {
 
 constexpr const char* kPinnedFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
-constexpr uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a = 255) {
-    return r | (g << 8) | (b << 16) | (a << 24);
-}
-inline uint32_t R(uint32_t p) { return p & 0xFF; }
-inline uint32_t G(uint32_t p) { return (p >> 8) & 0xFF; }
-inline uint32_t B(uint32_t p) { return (p >> 16) & 0xFF; }
-inline uint32_t A(uint32_t p) { return p >> 24; }
-
-inline Texture2D* solidTexture(int w, int h, uint32_t color) {
-    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-    for (size_t i = 0; i < px.size(); i += 4) {
-        px[i] = static_cast<uint8_t>(R(color));
-        px[i + 1] = static_cast<uint8_t>(G(color));
-        px[i + 2] = static_cast<uint8_t>(B(color));
-        px[i + 3] = static_cast<uint8_t>(A(color));
-    }
-    return Texture2D::createWithData(px.data(), w, h, false);
-}
-
-struct Frame {
-    int w = 0, h = 0;
-    std::vector<uint32_t> px;
-    // (x, y) with y from the top row.
-    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
-    // The same with y counted up from the bottom row (scene coordinates).
-    uint32_t atUp(int x, int y) const { return at(x, h - 1 - y); }
-    bool inked(int x, int yUp) const {
-        uint32_t p = atUp(x, yUp);
-        return R(p) != 0 || G(p) != 0 || B(p) != 0;
-    }
-};
-
-// `root` drawn into w x h pixels, one design unit per pixel, on opaque black.
-inline Frame renderNode(Node* root, int w, int h) {
-    Frame f;
-    f.w = w;
-    f.h = h;
-    f.px.assign(static_cast<size_t>(w) * h, 0);
-    Renderer::getInstance()->renderFrame(root, f.px.data(), w, h,
-                                         Size(static_cast<float>(w), static_cast<float>(h)),
-                                         Color4B(0, 0, 0, 255));
-    return f;
-}
-
 // A fresh folder for picture files, removed afterwards.
-class ScratchFolder {
+class ScratchFolder : public TempFolder {
 public:
-    ScratchFolder() {
-        char tmpl[] = "/tmp/ui-test-XXXXXX";
-        char* d = mkdtemp(tmpl);
-        path_ = d ? d : "/tmp";
-        path_ += '/';
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    std::string file(const std::string& name) const { return path_ + name; }
+    ScratchFolder() : TempFolder("ui-test") {}
     // A solid PNG; returns its full path.
     std::string writePng(const std::string& name, int w, int h, uint32_t color) const {
-        std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
-        for (size_t i = 0; i < px.size(); i += 4) {
-            px[i] = static_cast<uint8_t>(R(color));
-            px[i + 1] = static_cast<uint8_t>(G(color));
-            px[i + 2] = static_cast<uint8_t>(B(color));
-            px[i + 3] = static_cast<uint8_t>(A(color));
-        }
+        std::vector<uint8_t> px = makePixels(w, h, [color](int, int) { return color; });
         RefPtr<Image> img(Image::createWithRawData(px.data(), w, h, false));
         img->saveToFile(file(name), false);
         return file(name);
     }
-
-private:
-    std::string path_;
 };
-
-inline std::vector<RecordedEvent> logsTagged(const std::string& tag) {
-    return Recorder::instance().eventsOf("log", "tag", Value(tag));
-}
 
 // A 1024 x 768 window, an entered scene, the pinned font, a quiet log.
 class UiTest : public ::testing::Test {
@@ -155,7 +91,19 @@ protected:
         up(gl);
     }
 
+    // A listener below everything, to see what a touch is let through to;
+    // its began calls are counted in backstopBegan.
+    void addBackstop() {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this](Touch*, Event*) {
+            ++backstopBegan;
+            return true;
+        };
+        dispatcher()->addEventListenerWithFixedPriority(l, 1);
+    }
+
     Scene* scene_ = nullptr;
+    int backstopBegan = 0;
 };
 
 }  // namespace plat::test

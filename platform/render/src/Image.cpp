@@ -19,43 +19,19 @@ bool validSize(int w, int h) { return w > 0 && h > 0 && w <= kMaxSide && h <= kM
 }  // namespace
 
 Image* Image::createWithImageFile(const std::string& path) {
-    Image* img = new Image();
-    if (img->initWithImageFile(path)) {
-        img->autorelease();
-        return img;
-    }
-    delete img;
-    return nullptr;
+    return createThrough(&Image::initWithImageFile, path);
 }
 
 Image* Image::createWithImageData(const uint8_t* data, size_t length) {
-    Image* img = new Image();
-    if (img->initWithImageData(data, length)) {
-        img->autorelease();
-        return img;
-    }
-    delete img;
-    return nullptr;
+    return createThrough(&Image::initWithImageData, data, length);
 }
 
 Image* Image::createWithRawData(const uint8_t* rgba, int width, int height, bool premultiplied) {
-    Image* img = new Image();
-    if (img->initWithRawData(rgba, width, height, premultiplied)) {
-        img->autorelease();
-        return img;
-    }
-    delete img;
-    return nullptr;
+    return createThrough(&Image::initWithRawData, rgba, width, height, premultiplied);
 }
 
 Image* Image::createWithSize(int width, int height) {
-    Image* img = new Image();
-    if (img->initWithSize(width, height)) {
-        img->autorelease();
-        return img;
-    }
-    delete img;
-    return nullptr;
+    return createThrough(&Image::initWithSize, width, height);
 }
 
 bool Image::initWithImageFile(const std::string& path) {

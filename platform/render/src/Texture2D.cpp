@@ -21,33 +21,15 @@ Texture2D::~Texture2D() { --gLiveTextures; }
 long Texture2D::liveTextureCount() { return gLiveTextures.load(); }
 
 Texture2D* Texture2D::createWithImage(Image* image) {
-    Texture2D* t = new Texture2D();
-    if (t->initWithImage(image)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    return createThrough(&Texture2D::initWithImage, image);
 }
 
 Texture2D* Texture2D::createWithData(const uint8_t* rgba, int width, int height, bool premultiplied) {
-    Texture2D* t = new Texture2D();
-    if (t->initWithData(rgba, width, height, premultiplied)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    return createThrough(&Texture2D::initWithData, rgba, width, height, premultiplied);
 }
 
 Texture2D* Texture2D::createEmpty(int width, int height) {
-    Texture2D* t = new Texture2D();
-    if (t->initEmpty(width, height)) {
-        t->autorelease();
-        return t;
-    }
-    delete t;
-    return nullptr;
+    return createThrough(&Texture2D::initEmpty, width, height);
 }
 
 bool Texture2D::initWithImage(Image* image) {

@@ -241,6 +241,19 @@ double sanitizeSeconds(float s, const char* what) {
     }
     return s;
 }
+
+// A timer of either kind with its clock fields set; the caller names what it
+// calls.
+TimerPtr newTimer(void* target, float interval, unsigned repeat, float delay) {
+    auto t = std::make_shared<Timer>();
+    t->target = target;
+    t->interval = sanitizeSeconds(interval, "interval");
+    t->delay = sanitizeSeconds(delay, "delay");
+    t->useDelay = t->delay > 0.0;
+    t->repeat = repeat;
+    t->forever = repeat == Scheduler::REPEAT_FOREVER;
+    return t;
+}
 }  // namespace
 
 void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, unsigned repeat, float delay,
@@ -254,15 +267,9 @@ void Scheduler::schedule(SEL_SCHEDULE selector, Ref* target, float interval, uns
         existing->interval = sanitizeSeconds(interval, "interval");
         return;
     }
-    auto t = std::make_shared<Timer>();
-    t->target = target;
+    TimerPtr t = newTimer(target, interval, repeat, delay);
     t->refTarget = target;
     t->selector = selector;
-    t->interval = sanitizeSeconds(interval, "interval");
-    t->delay = sanitizeSeconds(delay, "delay");
-    t->useDelay = t->delay > 0.0;
-    t->repeat = repeat;
-    t->forever = repeat == REPEAT_FOREVER;
     impl_->addTimer(t);
 }
 
@@ -284,15 +291,9 @@ void Scheduler::schedule(const Callback& cb, void* target, float interval, unsig
         existing->interval = sanitizeSeconds(interval, "interval");
         return;
     }
-    auto t = std::make_shared<Timer>();
-    t->target = target;
+    TimerPtr t = newTimer(target, interval, repeat, delay);
     t->callback = cb;
     t->key = key;
-    t->interval = sanitizeSeconds(interval, "interval");
-    t->delay = sanitizeSeconds(delay, "delay");
-    t->useDelay = t->delay > 0.0;
-    t->repeat = repeat;
-    t->forever = repeat == REPEAT_FOREVER;
     impl_->addTimer(t);
 }
 

@@ -815,36 +815,34 @@ void Reader::readEventKeys(AnimationClip& anim, const array& keys, float& durati
 void Reader::readAnimation(const std::string& name, const object& o) {
     auto anim = std::make_unique<AnimationClip>(name, v3_);
     float duration = 0.f;
+    // The timelines of each bone or slot named in `m`; one the skeleton lacks
+    // is reported and only lengthens the animation.
+    auto readNamed = [&](const object& m, const char* what, auto findIndex, auto readTimelines) {
+        for (auto entry : m) {
+            int index = findIndex(std::string(entry.key));
+            object tl;
+            if (!getObject(entry.value, tl)) continue;
+            if (index < 0) {
+                logModule("skeleton", "skeleton file \"%s\": animation \"%s\": unknown %s \"%s\" ignored",
+                          name_.c_str(), name.c_str(), what, std::string(entry.key).c_str());
+                duration = std::max(duration, maxTimeIn(entry.value));
+                continue;
+            }
+            readTimelines(index, tl);
+        }
+    };
     for (auto kv : o) {
         const std::string_view part = kv.key;
         object m;
         array a;
         if (part == "bones" && getObject(kv.value, m)) {
-            for (auto b : m) {
-                int bone = d_.findBoneIndex(std::string(b.key));
-                object tl;
-                if (!getObject(b.value, tl)) continue;
-                if (bone < 0) {
-                    logModule("skeleton", "skeleton file \"%s\": animation \"%s\": unknown bone \"%s\" ignored",
-                              name_.c_str(), name.c_str(), std::string(b.key).c_str());
-                    duration = std::max(duration, maxTimeIn(b.value));
-                    continue;
-                }
-                readBoneTimelines(*anim, bone, tl, duration);
-            }
+            readNamed(
+                m, "bone", [this](const std::string& n) { return d_.findBoneIndex(n); },
+                [&](int bone, const object& tl) { readBoneTimelines(*anim, bone, tl, duration); });
         } else if (part == "slots" && getObject(kv.value, m)) {
-            for (auto s : m) {
-                int slot = d_.findSlotIndex(std::string(s.key));
-                object tl;
-                if (!getObject(s.value, tl)) continue;
-                if (slot < 0) {
-                    logModule("skeleton", "skeleton file \"%s\": animation \"%s\": unknown slot \"%s\" ignored",
-                              name_.c_str(), name.c_str(), std::string(s.key).c_str());
-                    duration = std::max(duration, maxTimeIn(s.value));
-                    continue;
-                }
-                readSlotTimelines(*anim, slot, tl, duration);
-            }
+            readNamed(
+                m, "slot", [this](const std::string& n) { return d_.findSlotIndex(n); },
+                [&](int slot, const object& tl) { readSlotTimelines(*anim, slot, tl, duration); });
         } else if ((part == "drawOrder" || part == "draworder") && getArray(kv.value, a)) {
             readDrawOrder(*anim, a, duration);
         } else if (part == "events" && getArray(kv.value, a)) {

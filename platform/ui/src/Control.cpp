@@ -5,16 +5,11 @@
 #include "plat/scene/EventDispatcher.h"
 #include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
+#include "TouchForwarding.h"
 
 namespace plat {
 
-Control::~Control() {
-    if (listener_) {
-        if (listener_->isRegistered())
-            if (EventDispatcher* d = getEventDispatcher()) d->removeEventListener(listener_);
-        listener_->release();
-    }
-}
+Control::~Control() { detail::releaseTouchForwarding(this, listener_); }
 
 bool Control::init() {
     if (!Layer::init()) return false;
@@ -24,14 +19,7 @@ bool Control::init() {
     selected_ = false;
     highlighted_ = false;
 
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    if (EventDispatcher* d = getEventDispatcher()) d->addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_ = detail::forwardTouches(this);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
 #include "plat/ui/MenuItem.h"
+#include "TouchForwarding.h"
 
 namespace plat {
 
@@ -33,14 +34,8 @@ Menu* Menu::createWithArray(const std::vector<MenuItem*>& items) {
     return nullptr;
 }
 
-Menu::~Menu() {
-    if (listener_) {
-        // A menu released without cleanup must not leave its listener behind.
-        if (listener_->isRegistered())
-            if (EventDispatcher* d = getEventDispatcher()) d->removeEventListener(listener_);
-        listener_->release();
-    }
-}
+// A menu released without cleanup must not leave its listener behind.
+Menu::~Menu() { detail::releaseTouchForwarding(this, listener_); }
 
 bool Menu::init() { return initWithArray({}); }
 
@@ -58,14 +53,7 @@ bool Menu::initWithArray(const std::vector<MenuItem*>& items) {
     for (MenuItem* item : items)
         if (item) addChild(item, z++);
 
-    listener_ = EventListenerTouchOneByOne::create();
-    listener_->retain();
-    listener_->setSwallowTouches(true);
-    listener_->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener_->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener_->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener_->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-    if (EventDispatcher* d = getEventDispatcher()) d->addEventListenerWithSceneGraphPriority(listener_, this);
+    listener_ = detail::forwardTouches(this);
     return true;
 }
 

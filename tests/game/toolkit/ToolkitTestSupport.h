@@ -6,12 +6,11 @@
 // recorder.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "GameTestSupport.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/core/Recorder.h"
@@ -32,42 +31,9 @@
 
 namespace toolkittest {
 
-constexpr const char* kPinnedFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "velmorin-toolkit-XXXXXX").string();
-        if (::mkdtemp(tmpl.data())) path_ = tmpl + "/";
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-inline std::vector<plat::RecordedEvent> events(const std::string& kind) {
-    return plat::Recorder::instance().eventsOf(kind);
-}
-
-inline std::vector<plat::RecordedEvent> events(const std::string& kind, const std::string& key,
-                                               const std::string& value) {
-    return plat::Recorder::instance().eventsOf(kind, key, plat::Value(value));
-}
-
-// Debug-log texts (tag "").
-inline std::vector<std::string> logTexts() {
-    std::vector<std::string> out;
-    for (const auto& e : plat::Recorder::instance().eventsOf("log", "tag", plat::Value(std::string())))
-        out.push_back(e.get("text").asString());
-    return out;
-}
+using gametest::events;
+using gametest::kPinnedFont;
+using gametest::logTexts;
 
 inline int countLogged(const std::string& text) {
     int n = 0;
@@ -146,7 +112,7 @@ protected:
     static void tick(int frames = 1) { plat::TestClock::tick(frames); }
     static void tickSeconds(double s) { plat::TestClock::tickSeconds(s); }
 
-    ScratchDir dir_;
+    gametest::ScratchDir dir_{"velmorin-toolkit"};
     plat::Scene* scene_ = nullptr;
     plat::Layer* layer_ = nullptr;
 };

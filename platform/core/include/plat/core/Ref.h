@@ -72,4 +72,16 @@ T* createWith(Args&&... args) {
     return nullptr;
 }
 
+// The same through a named init (initWithImageFile, initWithData, ...).
+template <class T, class... Params, class... Args>
+T* createThrough(bool (T::*init)(Params...), Args&&... args) {
+    T* obj = new T();
+    if ((obj->*init)(std::forward<Args>(args)...)) {
+        obj->autorelease();
+        return obj;
+    }
+    delete obj;
+    return nullptr;
+}
+
 }  // namespace plat

@@ -1,0 +1,49 @@
+#include "ShareSnapshot.h"
+
+#include <cmath>
+#include <string>
+
+#include "demoClass.h"
+#include "plat/render/Image.h"
+#include "plat/render/Renderer.h"
+#include "plat/render/RenderTexture.h"
+#include "plat/scene/Director.h"
+#include "plat/scene/Scene.h"
+#include "plat/storage/FileUtils.h"
+
+using namespace plat;
+
+namespace {
+
+// The stored banner ratio as the scene's vertical scale. The host shares the
+// store, so a ratio that is no positive number is taken as 1, as the banner
+// rule of every scene change takes it.
+float storedSceneScaleY() {
+    float ratio = demoClass::GetAdScaleRatio();
+    return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
+}
+
+}  // namespace
+
+void saveShareSnapshot(Node* root) {
+    const Size win = Director::getInstance()->getWinSize();
+    RenderTexture* picture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!picture || !scene || !root) return;
+
+    picture->setPosition(Vec2(win.width / 2, win.height / 2));
+    // The picture is taken at full height, without the banner's squeeze.
+    scene->setScaleY(1.0f);
+    picture->begin();
+    picture->visit(root);
+    Renderer::getInstance()->render();
+    picture->end();
+    scene->setScaleY(storedSceneScaleY());
+
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "Image_Save.png";
+    Renderer::getInstance()->render();
+    if (Image* image = picture->newImage(true)) {
+        image->saveToFile(path, true);
+        image->release();
+    }
+}
