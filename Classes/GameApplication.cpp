@@ -51,10 +51,9 @@ bool AlbumView_del = false;
 bool isDelete = false;
 bool bath_view = false;
 
-// The particle layers of the level map, the album and the tooth-brushing
-// scene: they move into LevelScreen.cpp, AlbumView.cpp and Brush_view.cpp
-// when those screens are written.
-ParticleSetup* levle_screen_particl = nullptr;
+// The particle layers of the album and the tooth-brushing scene: they move
+// into AlbumView.cpp and Brush_view.cpp when those screens are written (the
+// level map's lives in LevelScreen.cpp).
 ParticleSetup* alabum_particl = nullptr;
 ParticleSetup* bath_view_particl = nullptr;
 

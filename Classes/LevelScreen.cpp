@@ -31,6 +31,9 @@
 
 using namespace plat;
 
+// The map's particle layer (see GameGlobals.h), kept with its screen.
+ParticleSetup* levle_screen_particl = nullptr;
+
 const std::array<LevelScreen::House, 6> LevelScreen::kHouses = {{
     {"LS_Bath_view.png", Vec2(222, 231), Vec2(388, 105), "Bath_view_2.png", "Bath"},
     {"LS_Makup_View.png", Vec2(851, 427), Vec2(910, 274), "Makeup_view.png", "Makeup"},

@@ -22,7 +22,9 @@ function(plat_module name)
   target_compile_options(plat_${name} PRIVATE ${VELMORIN_WARNINGS})
 endfunction()
 
-# plat_test(NAME SOURCES ... DEPS ...) : one GoogleTest binary run through CTest.
+# plat_test(NAME SOURCES ... DEPS ... [ENV NAME=VALUE]) : one GoogleTest binary run
+# through CTest. ENV takes a single entry (the test discovery flattens lists);
+# a test that needs more sets them for its child processes itself.
 function(plat_test name)
   cmake_parse_arguments(T "" "" "SOURCES;DEPS;ENV" ${ARGN})
   add_executable(${name} ${T_SOURCES})
