@@ -2,6 +2,7 @@
 // exact-fit conversion from view pixels to design units.
 
 #include "InputTestSupport.h"
+#include "plat/core/Log.h"
 
 namespace plat::test {
 namespace {
@@ -209,6 +210,42 @@ TEST_F(InputTest, DesignTapsHitTheSameButtonOnEveryFrame) {
         in_.tapAt(Vec2(931.f, 740.f));  // just outside
         EXPECT_EQ(calls_, (Calls{"hit", "miss"})) << frame.width << "x" << frame.height;
     }
+}
+
+// A touch read in a node's own space goes through the frame mapping and every
+// ancestor: here a parent moved by (100, 50) and a child turned 90 degrees
+// clockwise and doubled about its centre at (412, 334) in the parent. A point
+// 20 right and 10 up of that centre is (-5, 10) from the child's anchor.
+TEST_F(InputTest, TouchLocationInNodeSpaceFollowsTheFrameAndEveryAncestor) {
+    for (Size frame : {Size(1024.f, 768.f), Size(2048.f, 1536.f), Size(1280.f, 800.f)}) {
+        SCOPED_TRACE(std::to_string(frame.width) + "x" + std::to_string(frame.height));
+        startWithFrame(frame);
+        Node* parent = Node::create();
+        parent->setPosition(Vec2(100.f, 50.f));
+        scene_->addChild(parent);
+        Node* child = addNode(parent, 0, Vec2(412.f, 334.f));
+        child->setRotation(90.f);
+        child->setScale(2.f);
+        Vec2 inNode, inNodeAR;
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&](Touch* t, Event*) {
+            inNode = child->convertTouchToNodeSpace(t);
+            inNodeAR = child->convertTouchToNodeSpaceAR(t);
+            return false;
+        };
+        dispatcher()->addEventListenerWithSceneGraphPriority(l, child);
+        in_.tapAt(Vec2(532.f, 394.f));
+        EXPECT_NEAR(inNodeAR.x, -5.f, 1e-3f);
+        EXPECT_NEAR(inNodeAR.y, 10.f, 1e-3f);
+        EXPECT_NEAR(inNode.x, 45.f, 1e-3f);
+        EXPECT_NEAR(inNode.y, 60.f, 1e-3f);
+    }
+    // No touch: the caller's mistake is reported and the origin comes back.
+    Recorder::instance().clear();
+    setLogToStderr(false);
+    EXPECT_EQ(scene_->convertTouchToNodeSpace(nullptr), Vec2::ZERO);
+    setLogToStderr(true);
+    EXPECT_EQ(Recorder::instance().eventsOf("log").size(), 2u) << "the two lines of the assertion report";
 }
 
 }  // namespace

@@ -113,6 +113,44 @@ TEST_F(SpriteTest, FramesByNameAndTheMissingFrameReport) {
     EXPECT_EQ(logs[1].get("prio").asString(), "E");
 }
 
+// An atlas packs a 3 x 2 picture turned 90 degrees clockwise into a 2 x 3
+// area at (1, 1) of a 4 x 5 texture: its top row runs down the area's right
+// column. Drawn, the picture stands upright again, whichever way it is made.
+TEST_F(SpriteTest, RotatedRectangleDrawsThePictureUpright) {
+    auto picture = [](int u, int v) {
+        return rgba(static_cast<uint32_t>(10 + 80 * u), static_cast<uint32_t>(20 + 100 * v), 7);
+    };
+    ScratchFolder folder;
+    folder.writePng("packed.png", 4, 5, [&](int x, int y) {
+        bool inArea = x >= 1 && x <= 2 && y >= 1 && y <= 3;
+        return inArea ? picture(y - 1, 1 - (x - 1)) : rgba(255, 0, 255);
+    });
+    Texture2D* tex = TextureCache::getInstance()->addImage("packed.png");
+    ASSERT_NE(tex, nullptr);
+    const Rect rect(1, 1, 3, 2);
+    struct Case {
+        const char* form;
+        Sprite* sprite;
+    };
+    const Case cases[] = {
+        {"texture + rectangle + rotated", Sprite::createWithTexture(tex, rect, true)},
+        {"sprite frame",
+         Sprite::createWithSpriteFrame(SpriteFrame::createWithTexture(tex, rect, true, Vec2::ZERO, Size(3, 2)))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        ASSERT_NE(c.sprite, nullptr);
+        EXPECT_TRUE(c.sprite->isTextureRectRotated());
+        EXPECT_EQ(c.sprite->getContentSize(), Size(3, 2));
+        c.sprite->setAnchorPoint(Vec2(0, 0));
+        Node* root = Node::create();
+        root->addChild(c.sprite);
+        Frame f = renderNode(root, 3, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x) EXPECT_EQ(hexPixel(f.at(x, y)), hexPixel(picture(x, y))) << x << "," << y;
+    }
+}
+
 TEST_F(SpriteTest, ColourAndOpacityReachTheQuad) {
     Sprite* s = Sprite::createWithTexture(solidTexture(1, 1, rgba(255, 255, 255)));
     s->setColor(Color3B(10, 20, 30));

@@ -1,7 +1,9 @@
 // The transition base and the fades: timing of the swap and the hand-over,
 // input, the finish reset, lifecycle of both scenes.
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SceneTestFixture.h"
@@ -144,6 +146,34 @@ TEST_F(TransitionTest, IncomingTimerCountsFromTheTransitionStart) {
     int64_t s = start(TransitionFade::create(1.f, in));
     TestClock::tick(70);
     EXPECT_EQ(fired - s, 60) << "in the frame the transition finishes";
+}
+
+// Actions started by the incoming scene's build, on the scene node itself or
+// deeper, wait like its timers and end with the transition that brings it in.
+TEST_F(TransitionTest, IncomingActionsCountFromTheTransitionStart) {
+    Node* deep = Node::create();
+    in->getChildren()[0]->addChild(deep);
+    const std::vector<std::pair<const char*, Node*>> targets = {
+        {"the scene node", in}, {"a child", in->getChildren()[0]}, {"a grandchild", deep}};
+    // Shared so that a failing run, whose actions stop only in the tear-down,
+    // still writes into live memory.
+    auto ended = std::make_shared<std::vector<int64_t>>(targets.size(), -1);
+    std::vector<ProbeLog*> logs;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        logs.push_back(&newLog());
+        auto* a = ProbeAction::create(1.f, logs.back());
+        a->onStop = [ended, i](ProbeAction*) { (*ended)[i] = TestClock::frame(); };
+        targets[i].second->runAction(a);
+    }
+    TestClock::tick(20);  // the build came early; nothing counts before the start
+    for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(logs[i]->updates, 0) << targets[i].first;
+    int64_t s = start(TransitionFade::create(1.f, in));
+    TestClock::tick(70);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        EXPECT_EQ((*ended)[i] - s, 60) << targets[i].first << ": in the frame the transition finishes";
+        EXPECT_EQ(logs[i]->updates, 60) << targets[i].first;
+        EXPECT_EQ(logs[i]->stops, 1) << targets[i].first;
+    }
 }
 
 TEST_F(TransitionTest, OutgoingSceneKeepsAnimatingDuringTheTransition) {

@@ -7,6 +7,7 @@
 #include "plat/skeleton/MeshAttachment.h"
 #include "plat/skeleton/RegionAttachment.h"
 #include "plat/skeleton/Skeleton.h"
+#include "plat/skeleton/SkeletonJson.h"
 
 using namespace plat;
 
@@ -199,6 +200,60 @@ TEST_F(SkeletonPoseTest, CurvesOfEveryVersion) {
             a->apply(sk, c.time, true);
             c.check(sk, v.major);
         }
+    }
+}
+
+// Two-colour tint: the setup pose's dark colour and the timelines that key
+// light and dark together, under each version's name. Half-way from
+// (ff0000 80, dark 000000) to (0000ff ff, dark ff8000), linear.
+TEST_F(SkeletonPoseTest, DarkColourOfTheSetupPoseAndTwoColourTimelines) {
+    struct Case {
+        const char* why;
+        const char* spine;
+        const char* timeline;
+        const char* light0;
+        const char* light1;
+        float alphaAtHalf;  // RGB-only timelines leave the setup alpha
+    };
+    const Case cases[] = {
+        {"3.8 twoColor", "3.8.99", "twoColor", "ff000080", "0000ffff", (128.f / 255 + 1) / 2},
+        {"4.2 rgba2", "4.2.22", "rgba2", "ff000080", "0000ffff", (128.f / 255 + 1) / 2},
+        {"4.2 rgb2", "4.2.22", "rgb2", "ff0000", "0000ff", 0x40 / 255.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string json = std::string(R"({"skeleton": {"spine": ")") + c.spine + R"("},
+            "bones": [{"name": "root"}],
+            "slots": [{"name": "s", "bone": "root", "color": "ffffff40", "dark": "102030"},
+                      {"name": "plain", "bone": "root"}],
+            "animations": {"tint": {"slots": {"s": {")" + c.timeline + R"(": [
+                {"time": 0, "light": ")" + c.light0 + R"(", "dark": "000000"},
+                {"time": 1, "light": ")" + c.light1 + R"(", "dark": "ff8000"}]}}}}})";
+        std::shared_ptr<SkeletonData> d = SkeletonJson::read(json, nullptr, 1.f, "tint.json");
+        ASSERT_TRUE(d);
+        EXPECT_TRUE(d->findSlot("s")->hasDarkColor);
+        EXPECT_FALSE(d->findSlot("plain")->hasDarkColor);
+        Skeleton sk(d);
+        Slot* slot = sk.findSlot("s");
+        ASSERT_TRUE(slot);
+        EXPECT_NEAR(slot->getDarkColor().r, 0x10 / 255.f, kEps);
+        EXPECT_NEAR(slot->getDarkColor().g, 0x20 / 255.f, kEps);
+        EXPECT_NEAR(slot->getDarkColor().b, 0x30 / 255.f, kEps);
+
+        const AnimationClip* a = d->findAnimation("tint");
+        ASSERT_TRUE(a);
+        EXPECT_FLOAT_EQ(a->getDuration(), 1.f);
+        a->apply(sk, 0.5f, false);
+        const Color4F& light = slot->getColor();
+        const Color4F& dark = slot->getDarkColor();
+        EXPECT_NEAR(light.r, 0.5f, kEps);
+        EXPECT_NEAR(light.g, 0.f, kEps);
+        EXPECT_NEAR(light.b, 0.5f, kEps);
+        EXPECT_NEAR(light.a, c.alphaAtHalf, kEps);
+        EXPECT_NEAR(dark.r, 0.5f, kEps);
+        EXPECT_NEAR(dark.g, 128.f / 255 / 2, kEps);
+        EXPECT_NEAR(dark.b, 0.f, kEps);
+        EXPECT_FLOAT_EQ(dark.a, 1.f);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "plat/scene/EventDispatcher.h"
 #include "plat/scene/Scene.h"
 #include "plat/scene/Scheduler.h"
+#include "plat/scene/Touch.h"
 
 namespace plat {
 
@@ -450,6 +451,16 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& world) const {
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
     return convertToWorldSpace(local + getAnchorPointInPoints());
+}
+
+Vec2 Node::convertTouchToNodeSpace(const Touch* touch) const {
+    if (!PLAT_ASSERT(touch != nullptr, "convertTouchToNodeSpace needs a touch")) return Vec2::ZERO;
+    return convertToNodeSpace(touch->getLocation());
+}
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    if (!PLAT_ASSERT(touch != nullptr, "convertTouchToNodeSpaceAR needs a touch")) return Vec2::ZERO;
+    return convertToNodeSpaceAR(touch->getLocation());
 }
 
 Rect Node::getBoundingBox() const {

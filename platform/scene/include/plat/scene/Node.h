@@ -53,6 +53,7 @@ class Renderer;
 class Scene;
 class Scheduler;
 class EventDispatcher;
+class Touch;
 
 // Member callback of a timer: void SomeNode::method(float dt).
 using SEL_SCHEDULE = void (Ref::*)(float);
@@ -232,6 +233,10 @@ public:
     // The same, relative to the anchor point.
     Vec2 convertToNodeSpaceAR(const Vec2& world) const;
     Vec2 convertToWorldSpaceAR(const Vec2& local) const;
+    // A touch's current location (GL, design units) in this node's space, or
+    // relative to its anchor point. A null touch is reported and gives (0, 0).
+    Vec2 convertTouchToNodeSpace(const Touch* touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch* touch) const;
     // Box in the parent's space of the content rectangle under this node's
     // transform (also for invisible or transparent nodes).
     virtual Rect getBoundingBox() const;
