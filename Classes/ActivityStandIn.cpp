@@ -11,6 +11,7 @@
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
 #include "plat/scene/EventListenerKeyboard.h"
+#include "plat/ui/Label.h"
 
 using namespace plat;
 
@@ -25,6 +26,14 @@ bool ActivityStandIn::initActivity(const std::string& className) {
     addChild(menuLayer, 100);
     particleLayer = ParticleSetup::create();
     addChild(particleLayer, 100);
+
+    // Until the activity itself is written, its name tells a tester where
+    // the house led.
+    Size win = Director::getInstance()->getWinSize();
+    if (Label* title = Label::createWithSystemFont(className, "Arial Rounded MT Bold", 48)) {
+        title->setPosition(Vec2(win.width / 2, win.height / 2));
+        addChild(title, 1);
+    }
 
     if (isIphone5) setScaleX(0.8f);
     scheduleOnce(schedule_selector(ActivityStandIn::EnabledKeyBack), 1.0f);

@@ -342,12 +342,14 @@ TEST_F(HeadlessSessionTest, TheMapLeadsIntoEveryHouseAndBack) {
     EXPECT_EQ(field(shares[0], "f").asInt(), field(shareCalls[0], "f").asInt());
 
     // The shots show different screens: the main screen, the map at the
-    // bottom and at the top of the village, an activity.
+    // bottom and at the top of the village, each of the six activities.
     auto sha = [&](const std::string& name) {
         auto s = t.of("shot", "name", name);
         return s.empty() ? std::string() : field(s[0], "sha256").asString();
     };
-    std::vector<std::string> distinct{sha("main"), sha("map"), sha("map_top"), sha("bath"), sha("home")};
+    std::vector<std::string> distinct{sha("main"),   sha("map"),    sha("map_top"), sha("bath"),
+                                      sha("makeup"), sha("dressup"), sha("food"),    sha("night"),
+                                      sha("sleeping"), sha("home")};
     for (size_t i = 0; i < distinct.size(); ++i) {
         EXPECT_FALSE(distinct[i].empty());
         for (size_t j = i + 1; j < distinct.size(); ++j) EXPECT_NE(distinct[i], distinct[j]) << i << " " << j;
