@@ -1,9 +1,11 @@
 #include "SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace velmorin {
 
@@ -11,6 +13,25 @@ namespace {
 // The mouse id of the events the host pushes itself (a script's touches):
 // they travel like the user's but never dismiss a message box.
 constexpr Uint32 kScriptMouse = 0x5C417;
+
+// Whether the renderer draws through an OpenGL that rasterises on the CPU
+// (Mesa's llvmpipe, softpipe or swrast: a virtual display such as Xvfb, or no
+// GPU driver). Showing a frame that way costs several times what drawing it
+// did: every pixel goes through a shader and then through a copy to the X
+// server.
+bool glOnCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::strncmp(info.name, "opengl", 6) != 0)
+        return false;
+    if (!SDL_GL_GetCurrentContext()) return false;
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name) return false;
+    const char* n = reinterpret_cast<const char*>(name);
+    return std::strstr(n, "llvmpipe") || std::strstr(n, "softpipe") || std::strstr(n, "Software Rasterizer") ||
+           std::strstr(n, "swrast");
+}
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::open(int frameWidth, int frameHeight, const std::string& title,
@@ -39,6 +60,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int frameWidth, int frameHeight, cons
         return nullptr;
     }
     w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (w->renderer_ && glOnCpu(w->renderer_)) {
+        // SDL's own software renderer copies the frame straight into the
+        // window's shared-memory image instead; its window surface must not
+        // be a texture of that same OpenGL.
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -53,6 +82,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(int frameWidth, int frameHeight, cons
         error = std::string("cannot make the frame texture: ") + SDL_GetError();
         return nullptr;
     }
+    // The frame is premultiplied and drawn over opaque black: its colours are
+    // what the window shows, copied, not blended again.
+    SDL_SetTextureBlendMode(w->texture_, SDL_BLENDMODE_NONE);
     w->open_ = true;
     return w;
 }

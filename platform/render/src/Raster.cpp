@@ -228,11 +228,34 @@ __attribute__((target("avx2"))) inline __m256i lerp8(__m256i a, __m256i b, __m25
     return _mm256_or_si256(_mm256_srli_epi16(rb, 8), _mm256_andnot_si256(m, ag));
 }
 
+// The texel pairs (x, x + 1) at the eight offsets `at` (int32 lanes):
+// lane k of `first` is px[at[k]], of `second` px[at[k] + 1]. Plain 64-bit
+// loads: hardware gathers are several times slower on some cores (AMD Zen),
+// and one load brings both texels of a pair.
+__attribute__((target("avx2"))) inline void loadPairs(const uint32_t* px, __m256i at, __m256i& first,
+                                                      __m256i& second) {
+    alignas(32) int32_t o[8];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(o), at);
+    auto pair2 = [px](int32_t i, int32_t j) {
+        __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + i));
+        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(v), reinterpret_cast<const double*>(px + j)));
+    };
+    // Lanes (0, 1 | 4, 5) and (2, 3 | 6, 7), so that the in-lane shuffles
+    // below leave the pixels in order.
+    __m256i a = _mm256_inserti128_si256(_mm256_castsi128_si256(pair2(o[0], o[1])), pair2(o[4], o[5]), 1);
+    __m256i b = _mm256_inserti128_si256(_mm256_castsi128_si256(pair2(o[2], o[3])), pair2(o[6], o[7]), 1);
+    a = _mm256_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 2, 0));  // f0 f1 s0 s1 | f4 f5 s4 s5
+    b = _mm256_shuffle_epi32(b, _MM_SHUFFLE(3, 1, 2, 0));  // f2 f3 s2 s3 | f6 f7 s6 s7
+    first = _mm256_unpacklo_epi64(a, b);
+    second = _mm256_unpackhi_epi64(a, b);
+}
+
 // s, t: 16.16 texel coordinates of the first pixel, already minus half a
-// texel and within int32 range for the whole span.
+// texel and within int32 range for the whole span. The texture is at least
+// two texels wide.
 __attribute__((target("avx2"))) int fetchBilinearAvx2(const Texture2D& tex, int64_t s, int64_t t, int64_t ds,
                                                       int64_t dt, int n, uint32_t* out) {
-    const int* px = reinterpret_cast<const int*>(tex.getPixels());
+    const uint32_t* px = tex.getPixels();
     const int w = tex.getPixelsWide(), h = tex.getPixelsHigh();
     const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i dsv = _mm256_set1_epi32(static_cast<int>(ds)), dtv = _mm256_set1_epi32(static_cast<int>(dt));
@@ -240,7 +263,7 @@ __attribute__((target("avx2"))) int fetchBilinearAvx2(const Texture2D& tex, int6
     __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(t)), _mm256_mullo_epi32(lane, dtv));
     const __m256i ds8 = _mm256_set1_epi32(static_cast<int>(ds * 8)), dt8 = _mm256_set1_epi32(static_cast<int>(dt * 8));
     const __m256i zero = _mm256_setzero_si256();
-    const __m256i wmax = _mm256_set1_epi32(w - 1), hmax = _mm256_set1_epi32(h - 1);
+    const __m256i wmax2 = _mm256_set1_epi32(w - 2), hmax = _mm256_set1_epi32(h - 1);
     const __m256i wv = _mm256_set1_epi32(w);
     const __m256i ff = _mm256_set1_epi32(0xFF);
     int i = 0;
@@ -250,16 +273,26 @@ __attribute__((target("avx2"))) int fetchBilinearAvx2(const Texture2D& tex, int6
         __m256i fy = _mm256_and_si256(_mm256_srli_epi32(tv, 8), ff);
         fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
         fy = _mm256_or_si256(fy, _mm256_slli_epi32(fy, 16));
-        __m256i x0 = _mm256_min_epi32(_mm256_max_epi32(ix, zero), wmax);
-        __m256i x1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(ix, _mm256_set1_epi32(1)), zero), wmax);
+        // Texels x0 = clamp(ix), x1 = clamp(ix + 1) come from the pair at
+        // cx = clamp(ix, 0, w - 2): left of the texture both are its first
+        // texel, right of it both its second.
+        __m256i cx = _mm256_min_epi32(_mm256_max_epi32(ix, zero), wmax2);
+        __m256i left = _mm256_cmpgt_epi32(zero, ix), right = _mm256_cmpgt_epi32(ix, wmax2);
         __m256i y0 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(iy, zero), hmax), wv);
         __m256i y1 = _mm256_mullo_epi32(
             _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(iy, _mm256_set1_epi32(1)), zero), hmax), wv);
-        __m256i p00 = _mm256_i32gather_epi32(px, _mm256_add_epi32(y0, x0), 4);
-        __m256i p01 = _mm256_i32gather_epi32(px, _mm256_add_epi32(y0, x1), 4);
-        __m256i p10 = _mm256_i32gather_epi32(px, _mm256_add_epi32(y1, x0), 4);
-        __m256i p11 = _mm256_i32gather_epi32(px, _mm256_add_epi32(y1, x1), 4);
-        __m256i r = lerp8(lerp8(p00, p01, fx), lerp8(p10, p11, fx), fy);
+        __m256i f0, s0;
+        loadPairs(px, _mm256_add_epi32(y0, cx), f0, s0);
+        __m256i p00 = _mm256_blendv_epi8(f0, s0, right), p01 = _mm256_blendv_epi8(s0, f0, left);
+        __m256i r = lerp8(p00, p01, fx);
+        // On a texel row (fy = 0, sprites not scaled vertically) the lower
+        // row has no weight: the lerp by 0 gives the upper one exactly.
+        if (!_mm256_testz_si256(fy, fy)) {
+            __m256i f1, s1;
+            loadPairs(px, _mm256_add_epi32(y1, cx), f1, s1);
+            __m256i p10 = _mm256_blendv_epi8(f1, s1, right), p11 = _mm256_blendv_epi8(s1, f1, left);
+            r = lerp8(r, lerp8(p10, p11, fx), fy);
+        }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r);
         sv = _mm256_add_epi32(sv, ds8);
         tv = _mm256_add_epi32(tv, dt8);
@@ -275,7 +308,7 @@ void fetchBilinear(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64
     // The vector path keeps coordinates in 32 bits: fine while the whole
     // span stays within +-16384 texels.
     const int64_t lim = int64_t(16384) << 16;
-    if (hasAvx2() && n >= 8) {
+    if (hasAvx2() && n >= 8 && w >= 2) {
         int64_t se = s + ds * n, te = t + dt * n;
         if (std::llabs(s) < lim && std::llabs(t) < lim && std::llabs(se) < lim && std::llabs(te) < lim) {
             int done = fetchBilinearAvx2(tex, s, t, ds, dt, n, out);
