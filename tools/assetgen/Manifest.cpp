@@ -35,6 +35,7 @@ bool readManifest(const std::string& path, std::vector<Entry>& out) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> f = split(line, '\t');
         Entry e;
+        e.file = path;
         e.line = n;
         e.kind = f[0];
         e.fields.assign(f.begin() + 1, f.end());

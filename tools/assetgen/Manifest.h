@@ -6,7 +6,8 @@
 //   mp3       NAME  SECONDS                  silent MPEG-1 Layer III frames
 //   texttable NAME  KEY[|KEY...]             plist dictionary: KEY -> 55 strings
 //   skeleton  JSON  ATLAS  PNG  BONES  SLOTS  ANIMS
-//       BONES: name[:parent],...   (root first; default parent: root)
+//       BONES: name[:parent][@x;y],...   (root first; default parent: root;
+//              @x;y is the bone's position in its parent, else 40 units a bone up)
 //       SLOTS: slot:bone:WxH,...   (a region attachment named after the slot)
 //       ANIMS: name:seconds,...    (a rotate key at that time on the first bone)
 //   particle  NAME  gravity|radial  TEXTURE(png name, or "embedded")
@@ -18,6 +19,7 @@
 namespace assetgen {
 
 struct Entry {
+    std::string file;
     int line = 0;
     std::string kind;
     std::vector<std::string> fields;  // after the kind

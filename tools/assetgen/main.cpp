@@ -1,9 +1,13 @@
-// velmorin_assetgen MANIFEST OUTDIR: writes the placeholder asset pack.
+// velmorin_assetgen MANIFEST... OUTDIR: writes the placeholder asset pack.
+// Each screen keeps its own manifest file; text tables of one name are merged
+// so every screen can add its keys, and any other asset named twice is an error.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <sstream>
 
 #include "Manifest.h"
@@ -60,6 +64,12 @@ bool genTextTable(const std::string& out, const Entry& e) {
     return writeText(out + "/" + e.fields[0], x.str());
 }
 
+struct BoneSpec {
+    std::string name, parent;
+    double x = 0, y = 0;
+    bool placed = false;  // given as name@x;y, else stacked 40 units a bone up
+};
+
 struct SlotSpec {
     std::string name, bone;
     int w = 32, h = 32;
@@ -71,20 +81,33 @@ bool genSkeleton(const std::string& out, const Entry& e) {
     const std::string& json = e.fields[0];
     const std::string& atlas = e.fields[1];
     const std::string& page = e.fields[2];
-    std::vector<std::pair<std::string, std::string>> bones;
+    std::vector<BoneSpec> bones;
     for (const std::string& b : split(e.fields[3], ',')) {
         if (b.empty()) continue;
-        auto parts = split(b, ':');
-        bones.emplace_back(parts[0], parts.size() > 1 ? parts[1] : (bones.empty() ? "" : bones[0].first));
+        BoneSpec bs;
+        std::string spec = b;
+        size_t at = spec.find('@');
+        if (at != std::string::npos) {
+            bs.placed = std::sscanf(spec.c_str() + at + 1, "%lf;%lf", &bs.x, &bs.y) == 2;
+            if (!bs.placed) {
+                std::cerr << "manifest:" << e.line << ": bad bone position in '" << b << "'\n";
+                return false;
+            }
+            spec.resize(at);
+        }
+        auto parts = split(spec, ':');
+        bs.name = parts[0];
+        bs.parent = parts.size() > 1 ? parts[1] : (bones.empty() ? "" : bones[0].name);
+        bones.push_back(bs);
     }
-    if (bones.empty()) bones.emplace_back("root", "");
+    if (bones.empty()) bones.push_back(BoneSpec{"root", "", 0, 0, false});
     std::vector<SlotSpec> slots;
     for (const std::string& s : split(e.fields[4], ',')) {
         if (s.empty()) continue;
         auto parts = split(s, ':');
         SlotSpec sp;
         sp.name = parts[0];
-        sp.bone = parts.size() > 1 ? parts[1] : bones[0].first;
+        sp.bone = parts.size() > 1 ? parts[1] : bones[0].name;
         if (parts.size() > 2) std::sscanf(parts[2].c_str(), "%dx%d", &sp.w, &sp.h);
         slots.push_back(sp);
     }
@@ -123,8 +146,12 @@ bool genSkeleton(const std::string& out, const Entry& e) {
     j << "{\n\"skeleton\": {\"hash\": \"placeholder\", \"spine\": \"3.8.99\", \"x\": -100, \"y\": 0, "
          "\"width\": 200, \"height\": 300, \"images\": \"./\"},\n\"bones\": [\n";
     for (size_t i = 0; i < bones.size(); ++i) {
-        j << "  {\"name\": \"" << bones[i].first << "\"";
-        if (!bones[i].second.empty()) j << ", \"parent\": \"" << bones[i].second << "\", \"y\": " << 40 * i;
+        j << "  {\"name\": \"" << bones[i].name << "\"";
+        if (!bones[i].parent.empty()) {
+            j << ", \"parent\": \"" << bones[i].parent << "\"";
+            if (bones[i].placed) j << ", \"x\": " << bones[i].x << ", \"y\": " << bones[i].y;
+            else j << ", \"y\": " << 40 * i;
+        }
         j << "}" << (i + 1 < bones.size() ? "," : "") << "\n";
     }
     j << "],\n\"slots\": [\n";
@@ -136,7 +163,7 @@ bool genSkeleton(const std::string& out, const Entry& e) {
         j << "  \"" << slots[i].name << "\": {\"" << slots[i].name << "\": {\"width\": " << slots[i].w
           << ", \"height\": " << slots[i].h << "}}" << (i + 1 < slots.size() ? "," : "") << "\n";
     j << "}}],\n\"animations\": {\n";
-    const std::string& moving = bones.size() > 1 ? bones[1].first : bones[0].first;
+    const std::string& moving = bones.size() > 1 ? bones[1].name : bones[0].name;
     for (size_t i = 0; i < anims.size(); ++i) {
         double d = anims[i].second;
         j << "  \"" << anims[i].first << "\": {\"bones\": {\"" << moving << "\": {\"rotate\": [{\"time\": 0, \"angle\": 0}, "
@@ -224,16 +251,49 @@ bool genRoundMask(const std::string& out, const Entry& e) {
     return writeFile(out + "/" + e.fields[0], encodePng(c));
 }
 
+// Text tables of one name become one table holding every key once; a second
+// asset of any other kind under a name already taken is a mistake.
+bool mergeEntries(std::vector<Entry>& entries) {
+    std::vector<Entry> merged;
+    std::map<std::string, size_t> byName;
+    bool ok = true;
+    for (Entry& e : entries) {
+        auto it = byName.find(e.fields[0]);
+        if (it == byName.end()) {
+            byName.emplace(e.fields[0], merged.size());
+            merged.push_back(std::move(e));
+            continue;
+        }
+        Entry& first = merged[it->second];
+        if (e.kind != "texttable" || first.kind != "texttable") {
+            std::cerr << e.file << ":" << e.line << ": '" << e.fields[0] << "' is already made at " << first.file
+                      << ":" << first.line << "\n";
+            ok = false;
+            continue;
+        }
+        std::vector<std::string> keys = split(first.fields[1], '|');
+        for (const std::string& k : split(e.fields[1], '|'))
+            if (std::find(keys.begin(), keys.end(), k) == keys.end()) keys.push_back(k);
+        std::string joined;
+        for (const std::string& k : keys) joined += (joined.empty() ? "" : "|") + k;
+        first.fields[1] = joined;
+    }
+    entries = std::move(merged);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: velmorin_assetgen MANIFEST OUTDIR\n";
+    if (argc < 3) {
+        std::cerr << "usage: velmorin_assetgen MANIFEST... OUTDIR\n";
         return 2;
     }
     std::vector<Entry> entries;
-    if (!readManifest(argv[1], entries)) return 1;
-    const std::string out = argv[2];
+    bool read = true;
+    for (int i = 1; i + 1 < argc; ++i) read = readManifest(argv[i], entries) && read;
+    if (!read || !mergeEntries(entries)) return 1;
+    const std::string out = argv[argc - 1];
     int failed = 0;
     for (const Entry& e : entries) {
         bool ok = false;
