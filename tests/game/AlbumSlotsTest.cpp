@@ -1,0 +1,243 @@
+// The album model as the store holds it: reservation, recording, deleting and
+// compaction of one owner's slot list, then captured pictures.
+
+#include <filesystem>
+#include <functional>
+
+#include "AlbumTestSupport.h"
+#include "plat/render/LayerColor.h"
+#include "plat/render/Sprite.h"
+#include "plat/render/Texture2D.h"
+#include "plat/scene/Layer.h"
+
+using namespace albumtest;
+
+namespace {
+
+constexpr int kMakeup = AlbumSlots::kMakeupOwner;
+constexpr int kDressUp = AlbumSlots::kDressUpOwner;
+
+// One case: the store before, what is done to owner 7's album, and what the
+// store holds afterwards.
+struct SlotCase {
+    const char* name;
+    std::function<void()> before;
+    std::function<int(AlbumSlots&)> act;  // returns the reserved number, or -1
+    int reserved;
+    std::vector<int> slotsAfter;
+    std::vector<int> inUseAfter;
+    const char* delete1;  // "Delete1" afterwards ("" = not written)
+};
+
+void noStore() {}
+
+// A photo saved without a picture: reserve, then record as a capture does.
+int photo(AlbumSlots& a) {
+    const int n = a.reserve().number;
+    a.record(n);
+    return n;
+}
+
+std::vector<int> all20() { return firstNumbers(20); }
+
+std::vector<SlotCase> slotCases() {
+    return {
+        {"EmptyAlbumReservesZero", noStore, [](AlbumSlots& a) { return a.reserve().number; }, 0, packed({}), {}, ""},
+        {"FirstPhotoIsNumberZeroInSlotZero", noStore, photo, 0, packed({0}), {0}, ""},
+        {"TwentyFirstPhotoGivesUpTheOldest",
+         [] { presetAlbum(kMakeup, {5, 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}); }, photo, 5,
+         std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 5}, all20(),
+         "My_Album_5_7.png"},
+        {"EntryWithTwentyLeavesNineteenAndOneFree", [] { presetAlbum(kMakeup, all20()); },
+         [](AlbumSlots& a) { return a.reserve().number; }, 0,
+         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, -1},
+         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "My_Album_0_7.png"},
+        {"DeleteInTheMiddleThenReuse", [] { presetAlbum(kMakeup, {0, 1, 2}); },
+         [](AlbumSlots& a) {
+             a.remove(1);
+             return photo(a);
+         },
+         1, packed({0, 2, 1}), {0, 1, 2}, ""},
+        {"DeleteTheOnlyPhoto", [] { presetAlbum(kMakeup, {0}); },
+         [](AlbumSlots& a) {
+             a.remove(0);
+             return -1;
+         },
+         -1, packed({}), {}, ""},
+        {"DeleteANumberNoSlotListsChangesNoSlot", [] { presetAlbum(kMakeup, {0, 1}); },
+         [](AlbumSlots& a) {
+             a.remove(7);
+             return -1;
+         },
+         -1, packed({0, 1}), {0, 1}, ""},
+        {"OwnersNeverMix", [] { presetAlbum(kDressUp, {0, 1, 2}); }, photo, 0, packed({0}), {0}, ""},
+        {"MissingKeysReadEmptyAndFree",
+         [] {
+             for (int s = 0; s < 20; ++s) hubtest::store()->deleteValueForKey(AlbumSlots::slotKey(s, kMakeup).c_str());
+             hubtest::store()->setIntegerForKey(AlbumSlots::slotKey(0, kMakeup).c_str(), 3);
+             hubtest::store()->setBoolForKey("My_Album_3_7.png", true);
+         },
+         photo, 0, packed({3, 0}), {0, 3}, ""},
+        {"ContradictoryStoreEveryNumberInUseNoneListed", [] { presetSlots(kMakeup, {}, all20()); }, photo, 0,
+         packed({0}), {0}, ""},
+        {"ContradictoryStoreSomeNumbersUnlisted", [] { presetSlots(kMakeup, {4, 9}, all20()); }, photo, 0,
+         packed({4, 9, 0}), {0, 4, 9}, ""},
+        {"TwoHolesClosedInOnePass", [] { presetSlots(kMakeup, {0, -1, -1, 1, -1, 2}, {0, 1, 2}); },
+         [](AlbumSlots& a) {
+             a.compact();
+             return -1;
+         },
+         -1, packed({0, 1, 2}), {0, 1, 2}, ""},
+        {"ReservationClosesHolesOfAnEarlierStore", [] { presetSlots(kMakeup, {-1, 3, -1, 5}, {3, 5}); }, photo, 0,
+         packed({3, 5, 0}), {0, 3, 5}, ""},
+    };
+}
+
+class AlbumSlotTable : public AlbumTest, public ::testing::WithParamInterface<SlotCase> {};
+
+}  // namespace
+
+TEST_P(AlbumSlotTable, StoreAfterwards) {
+    const SlotCase& c = GetParam();
+    c.before();
+    const std::vector<int> dressUpPreset = slots(kDressUp);
+    const std::vector<int> dressUpInUsePreset = inUse(kDressUp);
+
+    AlbumSlots album(kMakeup);
+    EXPECT_EQ(c.act(album), c.reserved);
+
+    EXPECT_EQ(slots(kMakeup), c.slotsAfter);
+    EXPECT_EQ(inUse(kMakeup), c.inUseAfter);
+    EXPECT_EQ(hubtest::store()->getStringForKey("Delete1"), c.delete1);
+    EXPECT_EQ(slots(kDressUp), dressUpPreset) << "the other owner's list is untouched";
+    EXPECT_EQ(inUse(kDressUp), dressUpInUsePreset);
+    // Everything is on disk: a relaunch reads the same.
+    EXPECT_FALSE(hubtest::store()->isDirty());
+    hubtest::store()->reload();
+    EXPECT_EQ(slots(kMakeup), c.slotsAfter);
+    EXPECT_EQ(inUse(kMakeup), c.inUseAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AlbumSlotTable, ::testing::ValuesIn(slotCases()),
+                         [](const ::testing::TestParamInfo<SlotCase>& i) { return std::string(i.param.name); });
+
+TEST_F(AlbumTest, NamesCarryNumberAndOwner) {
+    EXPECT_EQ(AlbumSlots::fileName(0, 7), "My_Album_0_7.png");
+    EXPECT_EQ(AlbumSlots::fileName(19, 2), "My_Album_19_2.png");
+    EXPECT_EQ(AlbumSlots::slotKey(3, 2), "Saved_Album_Photo_3_2");
+    const AlbumSlots::Reservation r = AlbumSlots(kMakeup).reserve();
+    EXPECT_EQ(r.fileName, "My_Album_0_7.png");
+}
+
+TEST_F(AlbumTest, GivingUpTheOldestLogsItsSlotAndNumber) {
+    presetAlbum(kMakeup, {7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    AlbumSlots(kMakeup).reserve();
+    EXPECT_TRUE(hubtest::logged("i= 0"));
+    EXPECT_TRUE(hubtest::logged("Del_Value = 7"));
+}
+
+TEST_F(AlbumTest, ContradictoryStoreIsLoggedAndGivesUpNoListedPhoto) {
+    presetSlots(kMakeup, {4, 9}, all20());
+    AlbumSlots(kMakeup).reserve();
+    EXPECT_FALSE(gametest::logTexts("album").empty());
+    EXPECT_FALSE(hubtest::logged("Del_Value = 4"));
+}
+
+TEST_F(AlbumTest, TwentyPhotosInARowThenTheTwentyFirstOverwritesTheOldest) {
+    AlbumSlots album(kMakeup);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(photo(album), i);
+    EXPECT_EQ(slots(kMakeup), all20());
+    EXPECT_EQ(photo(album), 0);
+    std::vector<int> expected = firstNumbers(20);
+    expected.erase(expected.begin());
+    expected.push_back(0);
+    EXPECT_EQ(slots(kMakeup), expected);
+    EXPECT_EQ(photo(album), 1);
+    EXPECT_EQ(slots(kMakeup).back(), 1);
+    EXPECT_EQ(slots(kMakeup).front(), 2);
+}
+
+// --- Captured pictures -----------------------------------------------------
+
+namespace {
+
+// A window-sized layer: red over the top half, blue over the bottom half,
+// a green square in the top-left corner.
+plat::Layer* testLayer(const plat::Color4B& top = plat::Color4B(255, 0, 0, 255)) {
+    plat::Layer* layer = plat::Layer::create();
+    plat::LayerColor* bottom = plat::LayerColor::create(plat::Color4B(0, 0, 255, 255), 1024, 384);
+    plat::LayerColor* upper = plat::LayerColor::create(top, 1024, 384);
+    upper->setPosition(plat::Vec2(0, 384));
+    plat::LayerColor* corner = plat::LayerColor::create(plat::Color4B(0, 255, 0, 255), 64, 64);
+    corner->setPosition(plat::Vec2(0, 768 - 64));
+    layer->addChild(bottom);
+    layer->addChild(upper);
+    layer->addChild(corner);
+    return layer;
+}
+
+}  // namespace
+
+TEST_F(AlbumTest, CaptureWritesAnUprightWindowSizedRgbPicture) {
+    AlbumSlots album(kMakeup);
+    const int n = album.reserve().number;
+    ASSERT_TRUE(album.capture(testLayer(), n));
+
+    const std::string path = world_.dir() + "My_Album_0_7.png";
+    const PngHeader h = pngHeader(path);
+    EXPECT_EQ(h.width, 1024);
+    EXPECT_EQ(h.height, 768);
+    EXPECT_EQ(h.colourType, 2) << "RGB without alpha";
+    EXPECT_EQ(pixelOf(path, 10, 10), (Rgb{0, 255, 0})) << "the top-left corner stays at the top left";
+    EXPECT_EQ(pixelOf(path, 500, 100), (Rgb{255, 0, 0}));
+    EXPECT_EQ(pixelOf(path, 500, 700), (Rgb{0, 0, 255}));
+    EXPECT_EQ(slots(kMakeup), packed({0}));
+    EXPECT_EQ(inUse(kMakeup), std::vector<int>{0});
+    EXPECT_TRUE(album.hasPicture(0));
+}
+
+TEST_F(AlbumTest, FailedSaveListsNothingAndMarksNoNumber) {
+    presetAlbum(kMakeup, {0});
+    // A folder in the picture's place: the write cannot succeed.
+    std::filesystem::create_directory(world_.dir() + "My_Album_1_7.png");
+    AlbumSlots album(kMakeup);
+    const int n = album.reserve().number;
+    ASSERT_EQ(n, 1);
+    EXPECT_FALSE(album.capture(testLayer(), n));
+    EXPECT_EQ(slots(kMakeup), packed({0}));
+    EXPECT_EQ(inUse(kMakeup), std::vector<int>{0});
+    EXPECT_EQ(album.reserve().number, 1) << "the number stays free";
+}
+
+TEST_F(AlbumTest, AReusedNumberShowsTheNewPicture) {
+    AlbumSlots album(kMakeup);
+    ASSERT_TRUE(album.capture(testLayer(plat::Color4B(255, 0, 0, 255)), album.reserve().number));
+    const std::string path = album.picturePath(0);
+    // The album shows the old picture through the texture cache...
+    plat::Sprite* first = plat::Sprite::create(path);
+    ASSERT_NE(first, nullptr);
+    first->retain();
+    album.remove(0);
+    ASSERT_EQ(album.reserve().number, 0);
+    ASSERT_TRUE(album.capture(testLayer(plat::Color4B(255, 255, 0, 255)), 0));
+    // ...and a sprite made after the new capture reads the new file.
+    plat::Sprite* second = plat::Sprite::create(path);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->getTexture(), second->getTexture());
+    EXPECT_EQ(pixelOf(path, 500, 100), (Rgb{255, 255, 0}));
+    first->release();
+}
+
+TEST_F(AlbumTest, RelaunchReadsTheAlbumBack) {
+    AlbumSlots album(kMakeup);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(album.capture(testLayer(), album.reserve().number));
+    album.remove(1);
+    AlbumSlots(kDressUp).capture(testLayer(), AlbumSlots(kDressUp).reserve().number);
+
+    hubtest::store()->reload();
+    EXPECT_EQ(slots(kMakeup), packed({0, 2}));
+    EXPECT_EQ(inUse(kMakeup), (std::vector<int>{0, 2}));
+    EXPECT_EQ(slots(kDressUp), packed({0}));
+    EXPECT_TRUE(AlbumSlots(kMakeup).hasPicture(1)) << "a deleted photo's file stays";
+    EXPECT_EQ(AlbumSlots(kMakeup).reserve().number, 1);
+}
