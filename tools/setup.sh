@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the project needs. Safe to run again: it only
-# installs what is missing. Works on a bare Debian 12 as root or through sudo.
+# installs what is missing. Works on a bare Debian 12 as root or through sudo;
+# a user with neither is told which command to run as root.
 set -euo pipefail
 
 PACKAGES=(
@@ -27,7 +28,18 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    # Installing Debian packages needs root; say what to run instead of
+    # failing on a missing sudo.
+    echo "setup: these Debian packages are missing: ${missing[*]}" >&2
+    echo "setup: installing them needs root, and there is no sudo here. As root, run:" >&2
+    echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    echo "setup: (for example: su -c 'bash tools/setup.sh'), then run this command again." >&2
+    exit 1
+  fi
+  SUDO="sudo"
+fi
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq

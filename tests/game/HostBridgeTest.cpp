@@ -7,6 +7,7 @@
 
 #include "GoogleAnalytics.h"
 #include "HostTestSupport.h"
+#include "LocalRefCounter.h"
 #include "demoClass.h"
 #include "plat/jni/NativeRegistry.h"
 
@@ -182,19 +183,32 @@ TEST_F(HostBridgeTest, WithoutAnAnalyticsClassTheGameGoesOn) {
 }
 
 TEST_F(HostBridgeTest, AThousandCallsLeaveNoLocalReference) {
-    // -Xcheck:jni complains when a frame outgrows its capacity (JvmTest
-    // checks it stays silent); a leak of one reference per call would.
+    // The references are counted through an interposed JNI function table
+    // (LocalRefCounter.h); each call is made once first, uncounted, so the
+    // classes it needs are loaded.
     for (bool hostMissing : {false, true}) {
         SCOPED_TRACE(hostMissing ? "host without the methods" : "full host");
         plat::JniHelper::setMissing(hostMissing ? std::set<std::string>{"AppActivity", "AndroidJNI", "Analytics",
                                                                          "EngineActivity"}
                                                 : std::set<std::string>{});
         plat::Recorder::instance().setKeepEvents(false);
-        ASSERT_EQ(env()->PushLocalFrame(16), 0);
-        for (const Call& c : everyCall())
-            for (int i = 0; i < 1000; ++i) c.make();
+        for (const Call& c : everyCall()) c.make();
+        plat::test::clearJavaCalls();
+        ASSERT_EQ(env()->PushLocalFrame(16000), 0);
+        size_t made = 0, live = 0;
+        {
+            plat::test::LocalRefCounter counter(env());
+            ASSERT_TRUE(counter.installed());
+            for (const Call& c : everyCall())
+                for (int i = 0; i < 1000; ++i) c.make();
+            made = counter.made();
+            live = counter.live();
+        }
         env()->PopLocalFrame(nullptr);
         plat::Recorder::instance().setKeepEvents(true);
+        EXPECT_EQ(live, 0u);
+        // Each call to a host that has the method makes at least its class.
+        EXPECT_GE(made, hostMissing ? 0u : 12000u);
         EXPECT_EQ(plat::test::javaCallCount(), hostMissing ? 0 : 12000);
         plat::test::clearJavaCalls();
         EXPECT_FALSE(plat::EmbeddedJvm::hasCheckJniComplaint()) << plat::EmbeddedJvm::output();
