@@ -306,7 +306,10 @@ TEST_F(LevelScreenTest, HouseTapOpensItsActivityHalfASecondLater) {
         TestClock::tickSeconds(0.3);
         EXPECT_FLOAT_EQ(map->getHouse(k)->getScaleX(), 1.0f) << "the pulse ends the squeeze";
         EXPECT_EQ(runningScreen(), "LevelScreen");
-        TestClock::tickSeconds(0.1);
+        // The tap's frame and 29 more reach t + 0.483 s: not yet.
+        TestClock::tick(3);
+        EXPECT_FALSE(inTransition()) << "0.483 s after the tap";
+        TestClock::tick();
         ASSERT_TRUE(inTransition()) << "0.5 s after the tap";
         EXPECT_EQ(sceneChanges().back(), std::string("TransitionRoundFade->") + scenes[k - 1]);
         EXPECT_TRUE(isFirstTime);

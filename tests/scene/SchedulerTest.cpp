@@ -2,9 +2,13 @@
 // callbacks, and the main-thread queue.
 
 #include <atomic>
+#include <cmath>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
+#include "ProbeAction.h"
 #include "SceneTestFixture.h"
 #include "plat/scene/Scene.h"
 #include "plat/scene/Scheduler.h"
@@ -57,18 +61,20 @@ struct TimerCase {
     unsigned repeat;
     float delay;
     int frames;
-    std::vector<int64_t> expected;  // 1 = the first frame after scheduling
+    std::vector<int64_t> expected;  // 1 = the frame whose time the scheduling call has
 };
 
 TEST_F(SchedulerTest, IntervalRepeatAndDelay) {
     const float f = TestClock::kFrame;
     const std::vector<TimerCase> cases = {
-        {"one-shot after 0.5 s fires in frame 30", 0.f, 0, 0.5f, 40, {30}},
+        // Scheduled between frames: at the time of the next frame (1), so
+        // 0.5 s later is 30 frames after it.
+        {"one-shot after 0.5 s fires 0.5 s later, in frame 31", 0.f, 0, 0.5f, 40, {31}},
         {"delay 0 one-shot fires on the next tick", 0.f, 0, 0.f, 5, {1}},
         {"interval 0 repeats every frame", 0.f, 3, 0.f, 10, {1, 2, 3, 4}},
-        {"interval without delay: first call after one interval", 10 * f, 2, 0.f, 60, {10, 20, 30}},
-        {"delay then interval", 10 * f, 1, 0.5f, 60, {30, 40}},
-        {"forever keeps going", 20 * f, Node::REPEAT_FOREVER, 0.f, 61, {20, 40, 60}},
+        {"interval without delay: first call after one interval", 10 * f, 2, 0.f, 60, {11, 21, 31}},
+        {"delay then interval", 10 * f, 1, 0.5f, 60, {31, 41}},
+        {"forever keeps going", 20 * f, Node::REPEAT_FOREVER, 0.f, 62, {21, 41, 61}},
     };
     for (const TimerCase& c : cases) {
         SetUp();
@@ -82,6 +88,7 @@ TEST_F(SchedulerTest, IntervalRepeatAndDelay) {
 
 TEST_F(SchedulerTest, LongFrameCatchesUp) {
     node->schedule(schedule_selector(Ticker::onTick), 0.1f, 5, 0.f);
+    TestClock::tick();  // the frame of the scheduling moment
     Director::getInstance()->mainLoop(0.35f);
     EXPECT_EQ(node->frames.size(), 3u);
     for (float dt : node->dts) EXPECT_FLOAT_EQ(dt, 0.1f);
@@ -93,7 +100,7 @@ TEST_F(SchedulerTest, PendingOneShotIsNotRetimed) {
     TestClock::tick(6);
     node->scheduleOnce(schedule_selector(Ticker::onTick), 0.5f);
     TestClock::tick(60);
-    EXPECT_EQ(relative(), (std::vector<int64_t>{30}));
+    EXPECT_EQ(relative(), (std::vector<int64_t>{31}));
 
     // Idle again afterwards: a new request times a new call.
     node->scheduleOnce(schedule_selector(Ticker::onTick), 0.f);
@@ -141,6 +148,70 @@ TEST_F(SchedulerTest, ScheduleUpdateTwiceKeepsOne) {
     EXPECT_EQ(node->updates.size(), 3u);
 }
 
+// Wherever a one-shot is scheduled from, it fires once the clock has moved
+// its delay past the scheduling moment: input between frames (stamped with
+// the next frame), queued host work, a timer, an action, a scene's entry.
+// Delay 0 fires in the next update, which for work done inside a frame is
+// the next frame.
+TEST_F(SchedulerTest, DelayCountsFromTheSchedulingMomentWhateverTheOrigin) {
+    using Go = std::function<void(Node* owner)>;
+    struct Origin {
+        const char* what;
+        bool insideAFrame;
+        std::function<void(Node* node, const Go&)> from;
+    };
+    struct Entering : Scene {
+        Go go;
+        void onEnter() override {
+            Scene::onEnter();
+            go(this);
+        }
+    };
+    ProbeLog log;
+    const std::vector<Origin> origins = {
+        {"input between frames", false, [](Node* n, const Go& go) { go(n); }},
+        {"queued host callback", false,
+         [](Node* n, const Go& go) {
+             Director::getInstance()->getScheduler()->performFunctionInMainThread([n, go] { go(n); });
+         }},
+        {"a timer", true,
+         [](Node* n, const Go& go) {
+             n->scheduleOnce([n, go](float) { go(n); }, 0.1f, "origin");
+         }},
+        {"an action", true,
+         [&log](Node* n, const Go& go) {
+             ProbeAction* a = ProbeAction::create(0.2f, &log);
+             a->onStop = [n, go](ProbeAction*) { go(n); };
+             n->runAction(a);
+         }},
+        {"a scene's entry", true,
+         [](Node*, const Go& go) {
+             auto* next = new Entering();
+             next->init();
+             next->autorelease();
+             next->go = go;
+             Director::getInstance()->replaceScene(next);
+         }},
+    };
+    for (const Origin& o : origins) {
+        for (float delay : {0.f, 0.5f, 1.f}) {
+            SetUp();
+            int64_t scheduledAt = -1;
+            std::vector<int64_t> fired;
+            o.from(node, [&](Node* owner) {
+                scheduledAt = TestClock::frame();
+                owner->scheduleOnce([&](float) { fired.push_back(TestClock::frame()); }, delay, "probe");
+            });
+            TestClock::tick(150);
+            ASSERT_GE(scheduledAt, 0) << o.what;
+            int64_t frames = std::lround(delay / TestClock::kFrame);
+            if (frames == 0 && o.insideAFrame) frames = 1;
+            EXPECT_EQ(fired, (std::vector<int64_t>{scheduledAt + frames})) << o.what << ", delay " << delay;
+            TearDown();
+        }
+    }
+}
+
 TEST_F(SchedulerTest, TimersOfANodeThatIsNotRunningWaitForItsEntry) {
     RefPtr<Ticker> loose(Ticker::create());
     loose->scheduleOnce(schedule_selector(Ticker::onTick), 0.5f);
@@ -150,7 +221,8 @@ TEST_F(SchedulerTest, TimersOfANodeThatIsNotRunningWaitForItsEntry) {
     int64_t entered = TestClock::frame();
     TestClock::tick(40);
     ASSERT_EQ(loose->frames.size(), 1u);
-    EXPECT_EQ(loose->frames[0] - entered + 1, 30) << "counted from the entry";
+    // Entered between frames, at the time of frame `entered`: 0.5 s later.
+    EXPECT_EQ(loose->frames[0] - entered, 30) << "counted from the entry";
     loose->removeFromParent();
 }
 
@@ -161,8 +233,10 @@ TEST_F(SchedulerTest, PausedTargetDoesNotAdvance) {
     TestClock::tick(100);
     EXPECT_TRUE(node->frames.empty());
     node->resume();
-    TestClock::tick(5);
-    EXPECT_EQ(relative(), (std::vector<int64_t>{110}));
+    TestClock::tick(7);
+    // Counted: frames 2-5 before the pause, and from the frame of the resume
+    // on, 107-112 (the resume comes at frame 106's time).
+    EXPECT_EQ(relative(), (std::vector<int64_t>{112}));
 }
 
 TEST_F(SchedulerTest, CallbacksMayUnscheduleThemselvesAndOthers) {
@@ -213,7 +287,7 @@ TEST_F(SchedulerTest, UnscheduleAllCallbacksIsPerNode) {
 TEST_F(SchedulerTest, PendingTimersNameTheCallbackAndTheTimeLeft) {
     node->scheduleOnce(schedule_selector(Ticker::onTick), 1.f);
     node->scheduleOnce([](float) {}, 0.5f, "burst");
-    TestClock::tick(30);
+    TestClock::tick(31);
     auto timers = Director::getInstance()->getScheduler()->pendingTimers();
     ASSERT_EQ(timers.size(), 1u) << "the 0.5 s one has fired";
     EXPECT_EQ(timers[0].target, static_cast<void*>(node));

@@ -281,6 +281,7 @@ void Director::mainLoop(float dt) {
     AutoreleasePool::current().drain();
     m.frames = n + 1;
     rec.setClock(m.frames, static_cast<double>(m.frames) * m.interval);
+    m.scheduler->markFrameEnd();
 }
 
 int64_t Director::runRealTime(const std::function<bool()>& keepRunning, const std::function<void()>& beforeFrame) {
@@ -332,6 +333,7 @@ void Director::reset() {
     m.zeroNextDelta = false;
     m.frames = 0;
     Recorder::instance().setClock(0, 0.0);
+    m.scheduler->markFrameEnd();
 }
 
 }  // namespace plat

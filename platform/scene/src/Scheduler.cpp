@@ -69,6 +69,7 @@ struct Timer {
     bool useDelay = false;
     bool removed = false;
     uint64_t addedInUpdate = 0;  // serial of the update it was added during, 0 if none
+    uint64_t aheadOfUpdate = 0;  // serial of the update whose dt predates it, 0 if none
 
     bool isMember() const { return refTarget != nullptr; }
     bool lastCallDone() const { return !forever && timesExecuted > repeat; }
@@ -95,9 +96,11 @@ struct Scheduler::Impl {
     std::unordered_map<const void*, std::vector<TimerPtr>> timersByTarget;
 
     std::unordered_set<const void*> paused;
+    std::unordered_set<const void*> gapPaused;  // paused since the last frame's end
 
     uint64_t updateSerial = 0;  // serial of the running update, 0 outside one
     uint64_t lastSerial = 0;
+    bool clockAhead = false;  // between a frame's end and the next update
     bool dirty = false;  // removed entries wait in the vectors
 
     std::mutex queueMutex;
@@ -123,6 +126,8 @@ struct Scheduler::Impl {
 
     void addTimer(const TimerPtr& t) {
         t->addedInUpdate = updateSerial;
+        // Scheduled at the time the next update reaches: its dt is not ours.
+        if (updateSerial == 0 && clockAhead) t->aheadOfUpdate = lastSerial + 1;
         timers.push_back(t);
         timersByTarget[t->target].push_back(t);
     }
@@ -322,6 +327,7 @@ void Scheduler::unscheduleAll() {
     impl_->timersByTarget.clear();
     impl_->updateByTarget.clear();
     impl_->paused.clear();
+    impl_->gapPaused.clear();
     impl_->dirty = true;
     impl_->compact();
 }
@@ -329,15 +335,29 @@ void Scheduler::unscheduleAll() {
 void Scheduler::forgetTarget(const void* target) {
     unscheduleAllForTarget(const_cast<void*>(target));
     impl_->paused.erase(target);
+    impl_->gapPaused.erase(target);
 }
 
 // --- pausing -------------------------------------------------------------------
 
 void Scheduler::pauseTarget(void* target) {
-    if (target) impl_->paused.insert(target);
+    if (!target) return;
+    Impl& m = *impl_;
+    if (m.paused.insert(target).second && m.updateSerial == 0 && m.clockAhead) m.gapPaused.insert(target);
 }
 
-void Scheduler::resumeTarget(void* target) { impl_->paused.erase(target); }
+void Scheduler::resumeTarget(void* target) {
+    Impl& m = *impl_;
+    bool pausedInThisGap = m.gapPaused.erase(target) != 0;
+    if (m.paused.erase(target) == 0) return;
+    // Resumed at the next update's time (a node entering from input): that
+    // update's dt passed while it was paused. A pause from the same gap
+    // lasted no time at all.
+    if (m.updateSerial != 0 || !m.clockAhead || pausedInThisGap) return;
+    auto it = m.timersByTarget.find(target);
+    if (it == m.timersByTarget.end()) return;
+    for (const TimerPtr& t : it->second) t->aheadOfUpdate = m.lastSerial + 1;
+}
 
 bool Scheduler::isTargetPaused(const void* target) const { return impl_->isPaused(target); }
 
@@ -350,6 +370,8 @@ void Scheduler::update(float dt) {
         return;
     }
     m.compact();
+    m.clockAhead = false;
+    m.gapPaused.clear();
     m.updateSerial = ++m.lastSerial;
     const uint64_t serial = m.updateSerial;
 
@@ -367,12 +389,14 @@ void Scheduler::update(float dt) {
     for (size_t i = 0; i < m.timers.size(); ++i) {
         TimerPtr t = m.timers[i];
         if (t->removed || t->addedInUpdate == serial || m.isPaused(t->target)) continue;
-        m.advance(t, dt);
+        m.advance(t, t->aheadOfUpdate == serial ? 0.f : dt);
     }
 
     m.updateSerial = 0;
     m.compact();
 }
+
+void Scheduler::markFrameEnd() { impl_->clockAhead = true; }
 
 // --- the main-thread queue -----------------------------------------------------
 

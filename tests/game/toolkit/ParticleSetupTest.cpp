@@ -55,7 +55,7 @@ TEST_P(CoalesceTest, TwoRequestsGiveOneBurstAtTheFirstTimeOfTheLatestKind) {
     particles_->ResetParticle(c.firstPhase, Vec2(100, 100), 0.5f);
     tickSeconds(0.1);
     particles_->ResetParticle(c.secondPhase, Vec2(300, 250), 0.5f);
-    tick(23);  // 29 frames since the first request
+    tick(24);  // up to 29 frames after the first request's frame: t + 0.483 s
     EXPECT_TRUE(burstsOf(particles_).empty());
     EXPECT_EQ(soundsPlayed(), 0u);
     tick();  // 0.5 s after the first request

@@ -17,9 +17,17 @@
 // timers in the order they were scheduled. Entries added during an update
 // first run on the next update.
 //
-// Timing: a timer counts the dt of every update from the first one after it
-// was scheduled (time is summed in double precision, so 60 frames of the
-// float 1/60 reach 1.0 s exactly at the 60th). With a first delay, the first
+// Timing: a callback scheduled with delay d fires once the game clock has
+// moved d past the moment it was scheduled, whatever scheduled it (input,
+// a timer, an action, a queued host callback). A timer counts the dt of
+// every update after the one it was scheduled in (time is summed in double
+// precision, so 60 frames of the float 1/60 reach 1.0 s exactly at the
+// 60th). Between markFrameEnd() and the next update the clock already reads
+// that update's time, so a timer scheduled then (input between frames, work
+// queued from other threads) is checked in that update with dt 0 and counts
+// only the updates after it: delay 0 still fires in it, delay d fires d
+// later. A target resumed then (a node entering from input) likewise
+// counts from that update's time, unless it was paused in the same gap. With a first delay, the first
 // call comes once the delay has passed (its argument is the delay), later
 // calls every interval. Without one, the first call comes after one interval.
 // Interval 0 means once per update (the argument is the time since the last
@@ -58,6 +66,10 @@ public:
 
     // One frame: runs system updaters, updates and timers for `dt` seconds.
     void update(float dt);
+
+    // The director's clock has moved on to the next frame: until the next
+    // update, new timers start at that update's time (see Timing).
+    void markFrameEnd();
 
     // A system updater runs before everything else (the action manager).
     void setSystemUpdater(std::function<void(float)> fn);
