@@ -51,11 +51,10 @@ bool AlbumView_del = false;
 bool isDelete = false;
 bool bath_view = false;
 
-// The particle layers of the album and the tooth-brushing scene: they move
-// into AlbumView.cpp and Brush_view.cpp when those screens are written (the
-// level map's lives in LevelScreen.cpp).
+// The album's particle layer: it moves into AlbumView.cpp when that screen is
+// written (the level map's lives in LevelScreen.cpp, the tooth-brushing
+// scene's in Brush_view.cpp).
 ParticleSetup* alabum_particl = nullptr;
-ParticleSetup* bath_view_particl = nullptr;
 
 void resetDressUpAndMakeupChoices() {
     Dress_Up_Dress = 0;

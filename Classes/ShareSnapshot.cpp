@@ -13,17 +13,12 @@
 
 using namespace plat;
 
-namespace {
-
-// The stored banner ratio as the scene's vertical scale. The host shares the
-// store, so a ratio that is no positive number is taken as 1, as the banner
-// rule of every scene change takes it.
+// The host shares the store, so a ratio that is no positive number is taken
+// as 1, as the banner rule of every scene change takes it.
 float storedSceneScaleY() {
     float ratio = demoClass::GetAdScaleRatio();
     return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
 }
-
-}  // namespace
 
 void saveShareSnapshot(Node* root) {
     const Size win = Director::getInstance()->getWinSize();

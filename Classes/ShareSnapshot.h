@@ -13,3 +13,7 @@ class Node;
 }
 
 void saveShareSnapshot(plat::Node* root);
+
+// The stored banner ratio as a scene's vertical scale: a ratio that is no
+// positive number (the host shares the store) counts as 1.
+float storedSceneScaleY();

@@ -1,0 +1,65 @@
+#pragma once
+// The tooth-brushing tests: the game launched to its main screen as the hub
+// tests launch it, then the tooth-brushing scene opened the way the bath's
+// tooth brush opens it (a plain fade of 0.1 s), driven by a finger given in
+// the scene layer's own coordinates (the layer is squeezed to 0.8 wide, so
+// they differ from the window's).
+
+#include "Brush_view.h"
+#include "HubTestSupport.h"
+#include "ParticleSetup.h"
+#include "plat/render/Sprite.h"
+#include "plat/scene/TransitionFade.h"
+
+namespace brushtest {
+
+using namespace plat;
+using hubtest::audioFiles;
+using hubtest::count;
+using hubtest::sceneChanges;
+using hubtest::running;
+using hubtest::hostCalls;
+using hubtest::runningScreen;
+
+class BrushTest : public hubtest::HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        launchToMainScreen();
+    }
+
+    // The bath's way in: a plain fade of 0.1 s to a new tooth-brushing scene.
+    Brush_view* openBrushing() {
+        Director::getInstance()->replaceScene(TransitionFade::create(0.1f, Brush_view::createScene()));
+        if (!runUntilScreen("Brush_view")) return nullptr;
+        TestClock::tickUntil([] { return !inTransition(); }, 60);
+        return screen<Brush_view>();
+    }
+
+    // The window point of a point of the scene layer.
+    static Vec2 window(Brush_view* v, const Vec2& layerPoint) { return v->convertToWorldSpace(layerPoint); }
+
+    // The centre of a node's box, in the layer's coordinates.
+    static Vec2 middle(const Node* n) {
+        const Rect b = n->getBoundingBox();
+        return Vec2(b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2);
+    }
+
+    // A finger in layer coordinates, each call a frame after the one before.
+    void down(Brush_view* v, const Vec2& p) {
+        TestClock::tick();
+        input_.touchDownAt(window(v, p));
+    }
+    void move(Brush_view* v, const Vec2& p) {
+        TestClock::tick();
+        input_.touchMoveAt(window(v, p));
+    }
+    void up(Brush_view* v, const Vec2& p) {
+        TestClock::tick();
+        input_.touchUpAt(window(v, p));
+    }
+
+    static int effectCount(const std::string& file) { return count(audioFiles("effect"), file); }
+};
+
+}  // namespace brushtest
