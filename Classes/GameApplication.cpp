@@ -51,10 +51,9 @@ bool AlbumView_del = false;
 bool isDelete = false;
 bool bath_view = false;
 
-// The album's particle layer: it moves into AlbumView.cpp when that screen is
-// written (the level map's lives in LevelScreen.cpp, the tooth-brushing
-// scene's in Brush_view.cpp).
-ParticleSetup* alabum_particl = nullptr;
+// The particle layers live with their screens: the level map's in
+// LevelScreen.cpp, the tooth-brushing scene's in Brush_view.cpp, the album's
+// in AlbumView.cpp.
 
 void resetDressUpAndMakeupChoices() {
     Dress_Up_Dress = 0;
