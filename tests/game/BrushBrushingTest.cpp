@@ -186,6 +186,10 @@ TEST_F(BrushingStageTest, GargleLocksInputThenBurstAndCompletion) {
     TrackEntry* current = v->getCharacter()->getCurrent(1);
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->getAnimationName(), "Water_Spit");
+    // The watcher queues a random idle behind the spit.
+    ASSERT_NE(current->getNext(), nullptr);
+    const std::string idle = current->getNext()->getAnimationName();
+    EXPECT_TRUE(idle == "Down" || idle == "Lookaround" || idle == "Idle_1" || idle == "Idle_1_EB") << idle;
 
     // The phase burst 4.0 s after the gargle began, the completion at 5.0 s.
     const int particles = effectCount("PARTICLE.mp3");

@@ -204,12 +204,25 @@ TEST_F(PasteStageTest, BackKeyLeavesForTheMapWithBathViewClear) {
 }
 
 TEST_F(PasteStageTest, ALaterSceneOpensAtBrushing) {
-    bath_view = true;
-    Brush_view* v = openBrushing();
+    // The paste stage finished once, then home through the brushing stage's
+    // back key and in again, as a replay through the bath comes in.
+    Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    EXPECT_FALSE(v->isPasteStage());
-    EXPECT_EQ(v->getTube(), nullptr);
-    EXPECT_NE(v->getCharacter(), nullptr);
+    for (size_t i = 0; i < Brush_view::kCheckpoints.size(); ++i) markByHand(v, i);
+    up(v, Brush_view::kTubeHome);
+    TestClock::tickUntil([] { return bath_view && !inTransition(); }, 120);
+    ASSERT_TRUE(bath_view);
+    TestClock::tickSeconds(1.1);
+    back();
+    ASSERT_TRUE(runUntilScreen("LevelScreen"));
+    TestClock::tickUntil([] { return !inTransition(); }, 90);
+
+    Recorder::instance().clear();
+    Brush_view* later = openBrushing();
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(later->isPasteStage());
+    EXPECT_EQ(later->getTube(), nullptr);
+    EXPECT_NE(later->getCharacter(), nullptr);
     TestClock::tickSeconds(1.1);
     EXPECT_EQ(effectCount("Apply some paste on the tooth brush.mp3"), 0);
 }
