@@ -4,6 +4,7 @@
 #include "GameGlobals.h"
 #include "MainScreen.h"
 #include "MultiLanguage.h"
+#include "OverlayTrace.h"
 #include "demoClass.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
@@ -109,16 +110,7 @@ bool LanguageSelection::init() {
 
 // ---- the overlay in the trace -------------------------------------------------------
 
-void LanguageSelection::recordOverlay(const char* op) const {
-    Node* parent = getParent();
-    std::string parentName = parent ? parent->getClassName() : std::string();
-    if (parent && parentName.empty()) parentName = parent->typeName();
-    Recorder::instance().record("overlay", {{"op", Value(op)},
-                                            {"name", Value(getClassName())},
-                                            {"parent", Value(parentName)},
-                                            {"z", Value(getLocalZOrder())},
-                                            {"tag", Value(getTag())}});
-}
+void LanguageSelection::recordOverlay(const char* op) const { ::recordOverlay(this, op); }
 
 void LanguageSelection::onEnter() {
     Layer::onEnter();

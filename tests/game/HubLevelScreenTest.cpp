@@ -2,7 +2,6 @@
 // clamps, the tap test, the targets, the houses and the ways out.
 #include <cmath>
 
-#include "ActivityStandIn.h"
 #include "HubTestSupport.h"
 #include "LanguageSelection.h"
 #include "LevelScreen.h"
@@ -318,10 +317,18 @@ TEST_F(LevelScreenTest, HouseTapOpensItsActivityHalfASecondLater) {
         ASSERT_TRUE(runUntilScreen(scenes[k - 1]));
         EXPECT_TRUE(inputOn());
         EXPECT_EQ(hostCallCount(std::string("Analytics.sendScreen(Velmorin : ") + scenes[k - 1] + ")"), 1);
-        ActivityStandIn* activity = screen<ActivityStandIn>();
+        // The activity's layer holds the menu and particle layers at z 100.
+        plat::Node* activity = nullptr;
+        for (plat::Node* c : running()->getChildren())
+            if (c->getClassName() == scenes[k - 1]) activity = c;
         ASSERT_NE(activity, nullptr);
-        EXPECT_EQ(activity->getMenuLayer()->getLocalZOrder(), 100);
-        EXPECT_EQ(activity->getParticleLayer()->getLocalZOrder(), 100);
+        int menus = 0, particles = 0;
+        for (plat::Node* c : activity->getChildren()) {
+            if (dynamic_cast<SettingPanel*>(c)) menus += c->getLocalZOrder() == 100;
+            if (dynamic_cast<ParticleSetup*>(c)) particles += c->getLocalZOrder() == 100;
+        }
+        EXPECT_EQ(menus, 1);
+        EXPECT_EQ(particles, 1);
     }
 }
 
