@@ -50,6 +50,13 @@ const std::map<std::string, ValueSetter>& valueOptions() {
         {"--script", [](HostOptions& o, const std::string& v) { return setText(&HostOptions::scriptFile, o, v, "a file"); }},
         {"--trace", [](HostOptions& o, const std::string& v) { return setText(&HostOptions::traceFile, o, v, "a file"); }},
         {"--host-jar", [](HostOptions& o, const std::string& v) { return setText(&HostOptions::hostJar, o, v, "a file"); }},
+        {"--record", [](HostOptions& o, const std::string& v) { return setText(&HostOptions::recordFile, o, v, "a file"); }},
+        {"--monkey",
+         [](HostOptions& o, const std::string& v) {
+             if (!parseUnsigned32(v, o.monkeySeed)) return std::string("needs a whole number from 0 to 4294967295");
+             o.monkeyGiven = true;
+             return std::string();
+         }},
         {"--host-missing",
          [](HostOptions& o, const std::string& v) {
              o.hostMissing = v;
@@ -89,6 +96,7 @@ const std::map<std::string, bool HostOptions::*>& flagOptions() {
         {"--headless", &HostOptions::headless}, {"--realtime", &HostOptions::realtime},
         {"--no-jvm", &HostOptions::noJvm},       {"--check-jni", &HostOptions::checkJni},
         {"--quiet", &HostOptions::quiet},        {"--help", &HostOptions::help},
+        {"--walk", &HostOptions::walk},
         {"-h", &HostOptions::help},              {"--version", &HostOptions::version},
     };
     return table;
@@ -186,6 +194,10 @@ std::string HostOptionsParser::usage() {
            "  --check-jni        run the Java VM with -Xcheck:jni\n"
            "  --host-jar FILE    the Java stand-ins of the host\n"
            "  --quiet            no log lines on the console\n"
+           "  --walk             play the built-in walk through every screen (what a\n"
+           "                     headless run without --script or --seconds does)\n"
+           "  --monkey SEED      random play from SEED for --seconds (default 120)\n"
+           "  --record FILE      the commands the walk or the monkey played, as a script\n"
            "  --help, --version\n"
            "\n"
            "In a window: the mouse is the finger, Escape or Backspace the back key,\n"

@@ -20,6 +20,12 @@
 //     --check-jni        run the Java VM with -Xcheck:jni
 //     --host-jar FILE    the Java stand-ins of the host (default: the build's)
 //     --quiet            no log lines on the console
+//     --walk             play the built-in walk (see BuiltInWalk.h); also what a
+//                        headless run with neither --script nor --seconds does
+//     --monkey SEED      random play from SEED (see Monkey.h) for --seconds of
+//                        game time (default 120)
+//     --record FILE      write the commands the walk or the monkey played there,
+//                        as a script that replays the run
 //     --help, --version
 // A value may also follow '=' ("--frame=800x600"). Every option may be given
 // once; a second one overrides the first.
@@ -50,6 +56,10 @@ struct HostOptions {
     bool checkJni = false;
     std::string hostJar;  // "" = the build's jar
     bool quiet = false;
+    bool walk = false;
+    bool monkeyGiven = false;
+    uint32_t monkeySeed = 0;
+    std::string recordFile;
     bool help = false;
     bool version = false;
 };

@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "BuiltInWalk.h"
 #include "GameRandom.h"
 #include "HostAnswers.h"
 #include "MessageOverlay.h"
+#include "Monkey.h"
 #include "NativeEntry.h"
+#include "Pilot.h"
 #include "SceneDump.h"
 #include "SdlAudioBackend.h"
 #include "SdlWindow.h"
@@ -130,6 +133,16 @@ int HostSession::prepare() {
         }
     }
 
+    // 1b. The built-in walk, where nothing else says what to play: it writes
+    // to a folder of its own.
+    walk_ = options_.walk || (options_.scriptFile.empty() && options_.seconds < 0 && !options_.monkeyGiven &&
+                              (options_.headless || !displayPresent()));
+    if (walk_) {
+        if (options_.shotsDir == ".") options_.shotsDir = "velmorin-walk";
+        if (options_.traceFile.empty()) options_.traceFile = options_.shotsDir + "/walk.jsonl";
+        if (options_.recordFile.empty()) options_.recordFile = options_.shotsDir + "/walk.txt";
+    }
+
     // 2. Folders.
     std::string assets = options_.assetsDir.empty() ? defaultAssetsDir() : options_.assetsDir;
     if (assets.empty() || !isDirectory(assets)) {
@@ -149,7 +162,7 @@ int HostSession::prepare() {
         console("cannot make the writable folder " + fu->getWritablePath());
         return 1;
     }
-    if (scriptWritesFiles(script_) && !plat::FileUtils::createDirectory(options_.shotsDir)) {
+    if ((walk_ || scriptWritesFiles(script_)) && !plat::FileUtils::createDirectory(options_.shotsDir)) {
         console("cannot make the shots folder " + options_.shotsDir);
         return 1;
     }
@@ -167,6 +180,8 @@ int HostSession::prepare() {
             return 1;
         }
     }
+
+    if (!openRecord()) return 1;
 
     // 4. The device: language and the game's random numbers.
     std::string language =
@@ -263,6 +278,8 @@ void HostSession::launch() {
 
 void HostSession::drive() {
     nextFrameAt_ = steadySeconds();
+    if (walk_) return runWalk();
+    if (options_.monkeyGiven) return runMonkey();
     for (const ScriptCommand& cmd : script_) {
         if (stopping()) return;
         if (!execute(cmd)) return;
@@ -297,10 +314,84 @@ void HostSession::finish() {
         window_.reset();
     }
     overlay_.reset();
+    if (record_) {
+        std::fclose(record_);
+        record_ = nullptr;
+    }
     if (trace_) {
         trace_->close();
         trace_.reset();
     }
+}
+
+// ---- the walk and the monkey -------------------------------------------------
+
+bool HostSession::openRecord() {
+    if (options_.recordFile.empty()) return true;
+    record_ = std::fopen(options_.recordFile.c_str(), "w");
+    if (!record_) {
+        console("cannot write the record " + options_.recordFile);
+        return false;
+    }
+    std::fprintf(record_, "# played by velmorin %s; replay: velmorin --headless --seed %u%s --script THIS_FILE\n",
+                 options_.monkeyGiven ? ("--monkey " + std::to_string(options_.monkeySeed)).c_str() : "--walk",
+                 options_.seedGiven ? options_.seed : GameRandom::kDefaultSeed,
+                 options_.languageGiven ? (" --language " + options_.language).c_str() : "");
+    std::fflush(record_);
+    return true;
+}
+
+bool HostSession::playLine(const std::string& line) {
+    if (stopping()) return false;
+    std::vector<ScriptCommand> cmds;
+    std::string error;
+    if (!Script::parse(line, "played", cmds, error)) {
+        console("a line the host cannot play: " + error);
+        failed_ = true;
+        return false;
+    }
+    // Written before it runs: a crash leaves the line that led to it.
+    if (record_) recordLine(cmds.empty() ? nullptr : &cmds.front(), line);
+    for (const ScriptCommand& c : cmds)
+        if (!execute(c)) return false;
+    return !stopping();
+}
+
+void HostSession::recordLine(const ScriptCommand* cmd, const std::string& line) {
+    // Waits in a row are one line: the last one is written over with their sum.
+    if (cmd && cmd->op == ScriptCommand::Op::WAIT) {
+        const int64_t frames = framesFor(cmd->numbers[0]);
+        if (recordWaitAt_ >= 0 && std::fseek(record_, recordWaitAt_, SEEK_SET) == 0) {
+            recordWaitFrames_ += frames;
+        } else {
+            recordWaitAt_ = std::ftell(record_);
+            recordWaitFrames_ = frames;
+        }
+        std::fprintf(record_, "wait %.4f\n", static_cast<double>(recordWaitFrames_) * interval());
+    } else {
+        recordWaitAt_ = -1;
+        std::fprintf(record_, "%s\n", line.c_str());
+    }
+    std::fflush(record_);
+}
+
+void HostSession::runWalk() {
+    Pilot pilot([this](const std::string& line) { return playLine(line); });
+    BuiltInWalk::Result r = BuiltInWalk::play(pilot);
+    if (stopping()) return;
+    std::string where = options_.shotsDir;
+    if (char* real = ::realpath(where.c_str(), nullptr)) {
+        where = real;
+        std::free(real);
+    }
+    console("the built-in walk took " + std::to_string(r.shots.size()) + " shots; its trace (walk.jsonl), shots " +
+            "and the script it played (walk.txt) are in " + where);
+    for (const std::string& m : r.missed) console("the walk did not reach " + m);
+}
+
+void HostSession::runMonkey() {
+    Pilot pilot([this](const std::string& line) { return playLine(line); });
+    Monkey(pilot, options_.monkeySeed).play(options_.seconds >= 0 ? options_.seconds : 120.0);
 }
 
 // ---- frames ----------------------------------------------------------------

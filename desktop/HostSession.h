@@ -21,8 +21,14 @@
 // The run ends at the end of the script, once --seconds of game time have
 // run (whichever is later), at `quit`, when the window is closed or on
 // SIGINT / SIGTERM. With neither a script nor --seconds a window runs until
-// it is closed, and a headless run goes on at the real-time pace until it is
-// interrupted.
+// it is closed; a headless run plays the built-in walk (BuiltInWalk.h) and
+// ends: its shots, trace ("walk.jsonl") and the script it played
+// ("walk.txt") go to the --shots folder, "velmorin-walk" when none is given,
+// and the console says where. --walk asks for the walk in any case;
+// --monkey SEED plays at random (Monkey.h) for --seconds (default 120).
+// --record FILE keeps the lines the walk or the monkey played, written and
+// flushed before each is played, so even a crash leaves the script that led
+// to it.
 //
 // Script commands take time only where docs/trace.md says so: `wait` runs
 // round(S / interval) frames, every touch, key and acceleration command runs
@@ -37,6 +43,7 @@
 // VM, writing a shot or dump).
 
 #include <atomic>
+#include <cstdio>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -95,6 +102,14 @@ private:
     void hostCall(const std::string& method, const std::string& arg);
     void appEvent(const char* op, const std::string& detail = std::string());
 
+    // The walk and the monkey: one script line parsed and played (and
+    // recorded); false when the run is to end.
+    bool playLine(const std::string& line);
+    void runWalk();
+    void runMonkey();
+    bool openRecord();
+    void recordLine(const ScriptCommand* cmd, const std::string& line);
+
     void pumpWindow();
     void presentFrame();
     void pace();
@@ -112,6 +127,10 @@ private:
     bool sdlAudio_ = false;
     bool launched_ = false;
     bool finished_ = false;
+    bool walk_ = false;
+    std::FILE* record_ = nullptr;
+    long recordWaitAt_ = -1;  // where the last line, a wait, starts in the record
+    int64_t recordWaitFrames_ = 0;
     double nextFrameAt_ = 0.0;  // steady-clock seconds
 
     static std::atomic<bool> stopRequested_;

@@ -2,7 +2,9 @@
 # Installs what is missing, builds the game and its placeholder asset pack
 # and runs it with the desktop host: in a window when a display is present
 # (DISPLAY or WAYLAND_DISPLAY set and SDL can open a window there), headless
-# otherwise. Arguments go to velmorin (see docs/trace.md), e.g.
+# otherwise. Headless without arguments it plays the built-in walk through
+# every screen, writes its trace and shots to velmorin-walk/, says where and
+# ends. Arguments go to velmorin (see docs/trace.md), e.g.
 #   bash tools/run.sh --language fr
 #   bash tools/run.sh --headless --script walk.txt --trace walk.jsonl --shots out
 set -euo pipefail
