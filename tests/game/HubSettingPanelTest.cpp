@@ -1,6 +1,5 @@
 // The menu layer of the activities: its two layouts, the home button (one
 // way back to the map), the drop-down, the sound switches and the share.
-#include "ActivityStandIn.h"
 #include "FoodView.h"
 #include "HubTestSupport.h"
 #include "LevelScreen.h"
@@ -32,7 +31,7 @@ std::string selectedPictureOf(plat::MenuItemImage* item) {
 class SettingPanelTest : public HubTest {
 protected:
     // The map, then house `k`'s activity through a real house tap, settled.
-    ActivityStandIn* openActivity(int k, float mapY = 0.f) {
+    plat::Layer* openActivity(int k, float mapY = 0.f) {
         if (!running()) launchToMainScreen();
         isFirstTime = true;
         s_tCurPos = Vec2(0, mapY);
@@ -45,7 +44,7 @@ protected:
         TestClock::tickUntil([] { return !inTransition(); });
         TestClock::tickSeconds(1.1);  // the back key is registered
         plat::Recorder::instance().clear();
-        return screen<ActivityStandIn>();
+        return screen<plat::Layer>();
     }
 
     // A plain activity layer of its own with the menu layer built in the
@@ -72,9 +71,9 @@ protected:
 };
 
 TEST_F(SettingPanelTest, ActivityLayoutShowsOnlyHome) {
-    ActivityStandIn* activity = openActivity(1);
+    plat::Layer* activity = openActivity(1);
     ASSERT_NE(activity, nullptr);
-    SettingPanel* panel = activity->getMenuLayer();
+    SettingPanel* panel = childOfType<SettingPanel>(activity);
     const char* pictures[] = {"Setting_1.png", "Setting_2.png", "Setting_3.png", "Setting_4.png", "Setting_5.png"};
     for (int i = 0; i < 5; ++i) {
         plat::MenuItemImage* item = panel->getItem(i);
@@ -103,10 +102,10 @@ TEST_F(SettingPanelTest, ActivityLayoutShowsOnlyHome) {
 }
 
 TEST_F(SettingPanelTest, HomeTakesTheRoundTripBackToWhereTheMapWas) {
-    ActivityStandIn* food = openActivity(4, -300.f);
+    plat::Layer* food = openActivity(4, -300.f);
     ASSERT_EQ(runningScreen(), "FoodView");
     EXPECT_EQ(Var_FoodView, 1);
-    SettingPanel* panel = food->getMenuLayer();
+    SettingPanel* panel = childOfType<SettingPanel>(food);
     tap(spotOf(panel, 1));
     TestClock::tickSeconds(0.1);
     tap(spotOf(panel, 1));  // a second tap inside the 0.3 s: the menu is disabled
@@ -128,8 +127,8 @@ TEST_F(SettingPanelTest, HomeTakesTheRoundTripBackToWhereTheMapWas) {
 
 TEST_F(SettingPanelTest, HomeThenAnotherWayOutChangesTheSceneOnce) {
     // Home, then the activity's back key before Navigation runs.
-    ActivityStandIn* food = openActivity(4);
-    tap(spotOf(food->getMenuLayer(), 1));
+    plat::Layer* food = openActivity(4);
+    tap(spotOf(childOfType<SettingPanel>(food), 1));
     TestClock::tickSeconds(0.1);
     back();
     ASSERT_TRUE(runUntilScreen("LevelScreen"));
@@ -143,7 +142,7 @@ TEST_F(SettingPanelTest, HomeThenAnotherWayOutChangesTheSceneOnce) {
     // Home just before a food step hands over to the next step.
     food = openActivity(4);
     ASSERT_EQ(Var_FoodView, 1);
-    tap(spotOf(food->getMenuLayer(), 1));
+    tap(spotOf(childOfType<SettingPanel>(food), 1));
     TestClock::tickSeconds(0.1);
     plat::Director::getInstance()->replaceScene(plat::TransitionFade::create(0.9f, FoodView::createScene()));
     EXPECT_EQ(Var_FoodView, 2) << "the next step is built at once";
@@ -154,9 +153,9 @@ TEST_F(SettingPanelTest, HomeThenAnotherWayOutChangesTheSceneOnce) {
 }
 
 TEST_F(SettingPanelTest, WhileTheAlbumIsOpenItemsOnlyLogTheirTag) {
-    ActivityStandIn* activity = openActivity(3);
+    plat::Layer* activity = openActivity(3);
     isAlbumViewOpen = true;
-    SettingPanel* panel = activity->getMenuLayer();
+    SettingPanel* panel = childOfType<SettingPanel>(activity);
     tap(spotOf(panel, 1));
     EXPECT_EQ(logTexts().front(), "Tag 8988");
     EXPECT_EQ(panel->getItem(1)->getNumberOfRunningActions(), 0u) << "no pulse";
@@ -168,9 +167,9 @@ TEST_F(SettingPanelTest, WhileTheAlbumIsOpenItemsOnlyLogTheirTag) {
 }
 
 TEST_F(SettingPanelTest, TouchesAreRecordedAndPassedOn) {
-    ActivityStandIn* activity = openActivity(2);
+    plat::Layer* activity = openActivity(2);
     tap(Vec2(512, 200));
-    EXPECT_EQ(activity->getMenuLayer()->getTouchPoint(), Vec2(512, 200));
+    EXPECT_EQ(childOfType<SettingPanel>(activity)->getTouchPoint(), Vec2(512, 200));
     EXPECT_TRUE(logged("Vec2(POSX*512,POSY*200)"));
 }
 

@@ -63,6 +63,16 @@ inline int count(const std::vector<std::string>& list, const std::string& item) 
     return n;
 }
 
+// The first child of `screen` of type T (an activity's menu or particle
+// layer, whichever class the activity is).
+template <class T>
+T* childOfType(plat::Node* screen) {
+    if (!screen) return nullptr;
+    for (plat::Node* c : screen->getChildren())
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+}
+
 // Names of the "scene" events: the screen each change brought, with
 // the transition's class + "->" for changes through one.
 inline std::vector<std::string> sceneChanges() {

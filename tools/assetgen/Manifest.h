@@ -10,7 +10,8 @@
 //              @x;y is the bone's position in its parent, else 40 units a bone up)
 //       SLOTS: slot:bone:WxH,...   (a region attachment named after the slot)
 //       ANIMS: name:seconds,...    (a rotate key at that time on the first bone)
-//   particle  NAME  gravity|radial  TEXTURE(png name, or "embedded")
+//   particle  NAME  gravity|radial  TEXTURE(png name, or "embedded")  [DURATION]
+//       DURATION: the emitter's run time in seconds, -1 for ever (0.6)
 //   roundmask NAME  SIZE  RADIUS          black square, clear round hole in the middle
 
 #include <string>

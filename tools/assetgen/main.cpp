@@ -178,6 +178,8 @@ bool genSkeleton(const std::string& out, const Entry& e) {
 bool genParticle(const std::string& out, const Entry& e) {
     bool radial = e.fields[1] == "radial";
     const std::string& tex = e.fields[2];
+    // An emitter that runs for ever (-1) or a given time; a burst by default.
+    const double duration = e.fields.size() > 3 && !e.fields[3].empty() ? std::atof(e.fields[3].c_str()) : 0.6;
     std::ostringstream p;
     auto real = [&](const char* k, double v) { p << "\t<key>" << k << "</key>\n\t<real>" << v << "</real>\n"; };
     auto integer = [&](const char* k, int v) {
@@ -185,7 +187,7 @@ bool genParticle(const std::string& out, const Entry& e) {
     };
     p << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n";
     integer("maxParticles", 60);
-    real("duration", 0.6);
+    real("duration", duration);
     integer("emitterType", radial ? 1 : 0);
     real("particleLifespan", 0.8);
     real("particleLifespanVariance", 0.2);
