@@ -15,12 +15,17 @@ using namespace plat;
 
 // The host shares the store, so a ratio that is no positive number is taken
 // as 1, as the banner rule of every scene change takes it.
-float storedSceneScaleY() {
-    float ratio = demoClass::GetAdScaleRatio();
-    return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f;
-}
+namespace {
 
-void saveShareSnapshot(Node* root) {
+float sceneScaleY(float ratio) { return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f; }
+
+}  // namespace
+
+float storedSceneScaleY() { return sceneScaleY(demoClass::GetAdScaleRatio()); }
+
+void saveShareSnapshot(Node* root) { saveShareSnapshot(root, demoClass::GetAdScaleRatio()); }
+
+void saveShareSnapshot(Node* root, float restoredScaleY) {
     const Size win = Director::getInstance()->getWinSize();
     RenderTexture* picture = RenderTexture::create(static_cast<int>(win.width), static_cast<int>(win.height));
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -33,7 +38,7 @@ void saveShareSnapshot(Node* root) {
     picture->visit(root);
     Renderer::getInstance()->render();
     picture->end();
-    scene->setScaleY(storedSceneScaleY());
+    scene->setScaleY(sceneScaleY(restoredScaleY));
 
     const std::string path = FileUtils::getInstance()->getWritablePath() + "Image_Save.png";
     Renderer::getInstance()->render();

@@ -13,6 +13,9 @@ class Node;
 }
 
 void saveShareSnapshot(plat::Node* root);
+// The same, the scene's vertical scale set to `restoredScaleY` after the draw
+// (the dress-up share restores ScalePixels / 100); the same guard applies.
+void saveShareSnapshot(plat::Node* root, float restoredScaleY);
 
 // The stored banner ratio as a scene's vertical scale: a ratio that is no
 // positive number (the host shares the store) counts as 1.
