@@ -52,7 +52,10 @@ protected:
     // Launched, then the dress-up scene as the level map opens it (a round
     // fade of 1.0 s), run until it is the running screen.
     void enterDressUp() {
-        if (runningScreen().empty()) launchToMainScreen();
+        if (runningScreen().empty()) {
+            launchToMainScreen();
+            plat::Recorder::instance().clear();  // the main screen's own sounds and logs
+        }
         plat::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, DressUpView::createScene()));
         ASSERT_TRUE(runUntilScreen("DressUpView"));
         view_ = screen<DressUpView>();
@@ -97,6 +100,18 @@ protected:
     bool isShown(const std::string& slot) const { return shown().count(slot) > 0; }
 
     static int effects(const std::string& file) { return count(audioFiles("effect"), file); }
+    static int allEffects() { return static_cast<int>(audioFiles("effect").size()); }
+
+    // Pictures flying to the body now: the sprites at z 1 on the scene.
+    std::vector<std::string> flyingPictures() const {
+        std::vector<std::string> out;
+        for (plat::Node* child : view_->getChildren())
+            if (auto* s = dynamic_cast<plat::Sprite*>(child))
+                if (s->getLocalZOrder() == 1) out.push_back(s->getPictureName());
+        return out;
+    }
+    // Whether thumbnail j of category c shows the grey "chosen" tint.
+    bool isGrey(int c, int j) const { return view_->getThumbnail(c, j)->getColor() == plat::Color3B(150, 150, 150); }
 
     DressUpView* view_ = nullptr;
 };
