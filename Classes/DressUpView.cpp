@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "AlbumCamera.h"
+#include "AlbumSlots.h"
+#include "AlbumView.h"
 #include "CommonFunctions.h"
 #include "DressUpOutfit.h"
 #include "FoodView.h"
@@ -386,10 +389,7 @@ void DressUpView::pressTab(int i) {
 void DressUpView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != EventKeyboard::KeyCode::KEY_BACK || isBusy()) return;
     if (isAlbumViewOpen) {
-        if (getChildByTag(kAlbumTag)) removeChildByTag(kAlbumTag, true);
-        cameraItem->setVisible(true);
-        cameraItem->setEnabled(true);
-        isAlbumViewOpen = false;
+        closeAlbum(this, cameraItem);
         return;
     }
     leaveToLevelMap(1.0f);
@@ -598,41 +598,33 @@ void DressUpView::menage_vocal(float) { praiseGuard = false; }
 // ---- photo and album -------------------------------------------------------------------------
 
 void DressUpView::LeftPanelAction(Ref*) {
-    if (cameraItem->getNumberOfRunningActions() > 0) return;
-    cameraItem->runAction(
-        Sequence::create(DelayTime::create(0.1f), SoundAction::create("camera click.mp3", 0.57f, 0)));
-    AlbumView_del = true;
-    cameraItem->setVisible(false);
-    cameraItem->setEnabled(false);
-    playEffect("open window pop up.mp3");
-    const float rest = isIphone5 ? 1.2f : 1.0f;
-    cameraItem->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f * POSX, 1.1f * POSY),
-                                           ScaleTo::create(0.1f, rest * POSX, rest * POSY)));
-    Get_File_Name();
-    takePhoto();
+    AlbumSlots::Reservation reserved;
+    // The controls stay out of the picture.
+    const bool taken = pressAlbumCamera(this, cameraItem, 0.0f, reserved, [this](bool shown) {
+        menuLayer->setVisible(shown);
+        nextButton->setVisible(shown);
+        panelLayer->setVisible(shown);
+        doneButton->setVisible(shown);
+    });
+    if (!taken) return;
+    photoNumber = reserved.number;
+    photoFileName = reserved.fileName;
     SaveYES_Action();
 }
 
-void DressUpView::takePhoto() {
-    // The controls stay out of the picture.
-    menuLayer->setVisible(false);
-    nextButton->setVisible(false);
-    panelLayer->setVisible(false);
-    doneButton->setVisible(false);
-    // TODO(album): capture into the reserved number through the album model.
-    nextButton->setVisible(true);
-    panelLayer->setVisible(true);
-    doneButton->setVisible(true);
-    menuLayer->setVisible(true);
+void DressUpView::Get_File_Name() {
+    const AlbumSlots::Reservation reserved = AlbumSlots(whichLevel).reserve();
+    photoNumber = reserved.number;
+    photoFileName = reserved.fileName;
 }
-
-void DressUpView::Get_File_Name() {}
 
 void DressUpView::SaveYES_Action() {
     playEffect("right button tap.mp3");
     Save_Navigate();
 }
 
-void DressUpView::Save_Navigate() {
-    if (getChildByTag(kAlbumTag)) removeChildByTag(kAlbumTag, true);
-}
+void DressUpView::Save_Navigate() { openAlbum(this); }
+
+int DressUpView::albumOwnerId() const { return AlbumSlots::kDressUpOwner; }
+
+MenuItem* DressUpView::albumCameraItem() const { return cameraItem; }

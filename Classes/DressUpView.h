@@ -106,14 +106,21 @@
 // the per-frame update and every callback stopped, all input off, a round
 // fade of 1.0 s to the level map.
 //
-// Camera: LeftPanelAction takes a photo of the scene into the dress-up album
-// (owner 2) and opens the album (Save_Navigate: tag 999, z 800000).
+// Camera (AlbumCamera, owner 2): the press is ignored while the camera runs
+// an action (0.67 s: the shutter); the scene is drawn without the menu
+// layer, the next button, the panel and the done button into the number
+// Get_File_Name reserved (the build reserves one too, so entering with 20
+// photos gives up the oldest), "right button tap.mp3", and the album opens
+// (Save_Navigate: AlbumView, tag 999, z 800000). The album rebuilds itself
+// through Save_Navigate after a delete and shows the camera again when it
+// closes.
 
 #include <array>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AlbumView.h"
 #include "ThumbnailPager.h"
 #include "plat/core/Geometry.h"
 #include "plat/scene/EventKeyboard.h"
@@ -123,6 +130,7 @@
 namespace plat {
 class Event;
 class Menu;
+class MenuItem;
 class MenuItemImage;
 class Ref;
 class SkeletonAnimation;
@@ -132,10 +140,10 @@ class Touch;
 class ParticleSetup;
 class SettingPanel;
 
-class DressUpView : public plat::Layer {
+class DressUpView : public plat::Layer, public AlbumOwner {
 public:
-    static constexpr int kAlbumTag = 999;
-    static constexpr int kAlbumZOrder = 800000;
+    static constexpr int kAlbumTag = AlbumView::kTag;
+    static constexpr int kAlbumZOrder = AlbumView::kZOrder;
     static constexpr int kCameraTag = 1003;
     static constexpr int kSkeletonTrack = 1;
 
@@ -180,7 +188,9 @@ public:
     void LeftPanelAction(plat::Ref* sender);
     void Get_File_Name();
     void SaveYES_Action();
-    void Save_Navigate();
+    void Save_Navigate() override;
+    int albumOwnerId() const override;
+    plat::MenuItem* albumCameraItem() const override;
 
     // Nodes and state, for tests and dumps.
     SettingPanel* getMenuLayer() const { return menuLayer; }
@@ -241,7 +251,6 @@ private:
     // The reaction of category c (Tap_animaiton: the selected one).
     void react(int c);
     void takeOffGlasses();
-    void takePhoto();
 
     void leaveToLevelMap(float fadeSeconds);
 
