@@ -285,12 +285,15 @@ TEST_F(SettingPanelTest, SwitchedOffSoundsShowAtTheBuild) {
 
 TEST_F(SettingPanelTest, ActivityBackKeyReturnsToTheMap) {
     const char* scenes[] = {"BathView", "MakeupView", "DressUpView", "FoodView", "NightView", "SleepingView"};
+    // Dress-up answers the back key only after its 6.5 s entry lock.
+    const float settle[] = {0.f, 0.f, 5.0f, 0.f, 0.f, 0.f};
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(scenes[k - 1]);
         TearDown();
         SetUp();
         openActivity(k, -100.f);
         ASSERT_EQ(runningScreen(), scenes[k - 1]);
+        TestClock::tickSeconds(settle[k - 1]);
         back();
         EXPECT_FALSE(inputOn());
         ASSERT_TRUE(runUntilScreen("LevelScreen"));
