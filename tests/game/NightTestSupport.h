@@ -44,10 +44,12 @@ protected:
     }
 
     // A new T as the running screen, settled for one frame, input on, the
-    // recorder emptied.
+    // recorder emptied; built after the map as a house tap builds it (the
+    // map clears isMainScreen, so the menu layer shows only home).
     template <class T>
     T* open() {
         if (!running()) launchToMainScreen();
+        isMainScreen = false;
         plat::Director::getInstance()->replaceScene(T::createScene());
         plat::TestClock::tick();
         plat::Director::getInstance()->getEventDispatcher()->setEnabled(true);
