@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "CommonFunctions.h"
 #include "CreatureFlight.h"
 #include "LevelCOmpletionScreen.h"
 #include "NightTestSupport.h"
@@ -119,6 +120,18 @@ TEST_F(BedtimeTest, BuildsTheSleepingCharacterTheBarAndTheCreatures) {
     // The voice at 1.0 s.
     TestClock::tickSeconds(1.05);
     EXPECT_EQ(count(effects(), "I am so tired after a long day,Help me Sleep.mp3"), 1);
+}
+
+TEST_F(BedtimeTest, ThePackCharacterHasEverySlotAndTheStir) {
+    SleepingView* v = open<SleepingView>();
+    plat::SkeletonAnimation* c = v->getCharacter();
+    for (const char* slot : SleepingView::kHiddenSlots) {
+        ASSERT_NE(c->findSlot(slot), nullptr) << slot;
+        EXPECT_EQ(c->findSlot(slot)->getColor().a, 0.f) << slot;
+    }
+    EXPECT_GT(GetAnimationDuration(c, "Sleeping"), 0.f);
+    EXPECT_GT(GetAnimationDuration(c, "Sleeping_Touch"), 0.f);
+    EXPECT_GT(c->getBoundingBox().size.width, 0.f);
 }
 
 TEST_F(BedtimeTest, TheCharacterSleepsOn) {

@@ -122,6 +122,27 @@ TEST_F(NightGardenTest, BuildsTheGardenItsBarHintAndCreatures) {
     }
 }
 
+TEST_F(NightGardenTest, TheHintCyclesThroughItsThreePicturesForEver) {
+    // Every draw r = 1: d1 = d2 = d3 = (1 & 3) + 1 = 2 s; each change is an
+    // action of 0.2 s whose picture shows at its end.
+    GameRandom::setPrimarySource([] { return 1u; });
+    NightView* v = open<NightView>();
+    struct Step {
+        double at;
+        const char* picture;
+    };
+    // A pass: delay 2, change (0.2 s), delay 2, change, delay 2, change: 6.6 s.
+    const Step steps[] = {{2.1, "hint_01.png"}, {4.3, "hint_01.png"}, {4.5, "hint_02.png"}, {6.5, "hint_02.png"},
+                          {6.7, "hint_03.png"}, {8.7, "hint_03.png"}, {8.9, "hint_01.png"}, {10.9, "hint_01.png"},
+                          {11.1, "hint_02.png"}};
+    double t = 0;
+    for (const Step& s : steps) {
+        TestClock::tickSeconds(s.at - t);
+        t = s.at;
+        EXPECT_EQ(v->getHint()->getPictureName(), s.picture) << s.at;
+    }
+}
+
 TEST_F(NightGardenTest, TheIntroductionPlaysItsThreeClipsFromOneSecond) {
     garden();
     TestClock::tickSeconds(0.95);
