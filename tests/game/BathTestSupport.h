@@ -41,6 +41,13 @@ using hubtest::sceneChanges;
 using plat::TestClock;
 using plat::Vec2;
 
+// The names on a track from `e` on, a looping one marked with '*'.
+inline std::vector<std::string> queuedNames(plat::TrackEntry* e) {
+    std::vector<std::string> out;
+    for (; e; e = e->getNext()) out.push_back(e->getAnimationName() + (e->getLoop() ? "*" : ""));
+    return out;
+}
+
 // The working-area offset (hit box A) of each tool from the finger.
 inline Vec2 boxOffset(int tool) {
     switch (tool) {
@@ -178,9 +185,9 @@ protected:
         return out;
     }
 
-    // Plays the current request to its end as a child would, and waits out
-    // the step end's lock; false when it did not end.
-    bool playRequest() {
+    // Plays the current request to its end as a child would, and (with
+    // `waitLock`) waits out the step end's lock; false when it did not end.
+    bool playRequest(bool waitLock = true) {
         const int tool = bath_->getRequestedTool();
         const int stage = bath_->getBathStage();
         auto ended = [&] { return bath_->getRequestedTool() != tool || bath_->getBathStage() != stage; };
@@ -194,8 +201,8 @@ protected:
             down(iconPoint(kPerfume));
             move(inside);
             up(inside);
-            wait(9.0 + 1.5 + 0.2);
-            return ended();
+            if (waitLock) wait(9.0 + 1.5 + 0.2);
+            return ended() || !waitLock;
         }
         const int moves = tool == kShower && stage == kWetBody ? 10
                           : tool == kShower && stage == kRinseHair ? 48
@@ -216,8 +223,14 @@ protected:
             }
         }
         if (!ended()) return false;
-        wait(1.6);
+        if (waitLock) wait(1.6);
         return true;
+    }
+
+    // Plays the requests before number `order` (0-based in kRequests).
+    void playUpTo(size_t order) {
+        for (size_t r = 0; r < order; ++r) ASSERT_TRUE(playRequest()) << "request " << r + 1;
+        ASSERT_EQ(bath_->getRequestedTool(), BathView::kRequests[order].tool);
     }
 
     plat::SkeletonAnimation* character() const { return bath_->getCharacter(); }

@@ -1,0 +1,207 @@
+// The bath's build: what it creates and where, the items on the character's
+// bones within reach of the tools, the entry locks, the opening voice, the
+// back key and the cloud band.
+#include "BathTestSupport.h"
+#include "LevelScreen.h"
+#include "ParticleSetup.h"
+#include "SettingPanel.h"
+#include "TransitionRoundFade.h"
+#include "plat/skeleton/Bone.h"
+#include "plat/ui/ParticleSystem.h"
+
+namespace bathtest {
+namespace {
+
+class BathBuildTest : public BathTest {};
+
+TEST_F(BathBuildTest, BuildsEveryPieceInItsPlace) {
+    openBath(0);
+    EXPECT_EQ(hostCallCount("Analytics.sendScreen(Velmorin : BathView)"), 1);
+    EXPECT_EQ(bath_->getMenuLayer()->getLocalZOrder(), 100);
+    EXPECT_EQ(bath_->getParticleLayer()->getLocalZOrder(), 100);
+
+    // The wide-screen squeeze, and the pictures stretched back over it.
+    EXPECT_FLOAT_EQ(bath_->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(bath_->getBackground()->getScaleX(), 1.3f);
+    EXPECT_FLOAT_EQ(bath_->getBathWater()->getScaleX(), 1.3f);
+    EXPECT_EQ(bath_->getBackground()->getPictureName(), "Bath_View-BG.png");
+
+    // The character: five "Idle" loops, no clothes, no face foam, dirty.
+    plat::SkeletonAnimation* c = character();
+    EXPECT_EQ(c->getFile(), "Tovik_Character For Animation.json");
+    EXPECT_FLOAT_EQ(c->getScaleX(), 0.4f);
+    EXPECT_EQ(c->getPosition(), Vec2(529, 72));
+    EXPECT_EQ(c->getLocalZOrder(), 1);
+    EXPECT_EQ(queuedNames(c->getCurrent(1)), (std::vector<std::string>{"Idle*", "Idle*", "Idle*", "Idle*", "Idle*"}));
+    for (const char* slot : BathView::kHiddenSlots) EXPECT_EQ(bath_->slotAlpha(slot), 0.f) << slot;
+    for (const char* slot : BathView::kDirtSlots) EXPECT_EQ(bath_->slotAlpha(slot), 1.f) << slot;
+    EXPECT_EQ(bath_->getIdleAnimations(), (std::vector<std::string>{"Lookaround", "Laugh", "Happy"}));
+    EXPECT_FALSE(logged("BathView: the character has no slot \"Shirt\""));
+
+    // The first request: the shower in the bubble.
+    plat::Sprite* bubble = bath_->getThinkingBubble();
+    EXPECT_EQ(bubble->getParent(), c);
+    EXPECT_EQ(bubble->getTag(), BathView::kBubbleTag);
+    EXPECT_FLOAT_EQ(bubble->getScaleX(), 2.5f);
+    EXPECT_EQ(bubble->getAnchorPoint(), Vec2(0.7f, 0.7f));
+    plat::Sprite* icon = bath_->getThinkingIcon();
+    EXPECT_EQ(icon->getTag(), BathView::kThinkingIconTag);
+    EXPECT_EQ(icon->getPictureName(), "panle_img_4.png");
+    EXPECT_FLOAT_EQ(icon->getScaleX(), 0.8f);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(bath_->getToolIcon(n)->getTag(), n == kShower ? BathView::kRequestedTag : BathView::kOtherToolTag);
+        EXPECT_EQ(bath_->getToolIcon(n)->getPosition(), BathView::kIconPositions[static_cast<size_t>(n - 1)]);
+        EXPECT_EQ(bath_->getToolIcon(n)->getParent(), bath_->getPanelLayer());
+        if (n == kToothBrush) {
+            EXPECT_EQ(bath_->getToolPicture(n), nullptr);
+            continue;
+        }
+        EXPECT_FALSE(bath_->getToolPicture(n)->isVisible());
+        EXPECT_EQ(bath_->getToolPicture(n)->getLocalZOrder(), 10);
+        EXPECT_EQ(bath_->getToolPicture(n)->getPictureName(), plat::formatString("used_img_%d.png", n));
+    }
+    EXPECT_EQ(bath_->getToolPicture(kShower)->getAnchorPoint(), Vec2(0.5f, 0.85f));
+    EXPECT_EQ(bath_->getPanelLayer()->getLocalZOrder(), 2);
+    EXPECT_EQ(bath_->getBathStage(), kWetBody);
+
+    // The invisible working areas and the cross.
+    for (plat::Sprite* box : {bath_->getHitBoxA(), bath_->getHitBoxB()}) {
+        EXPECT_EQ(box->getPictureName(), "close.png");
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_FLOAT_EQ(box->getScaleX(), 2.f);
+        EXPECT_EQ(box->getLocalZOrder(), 3);
+    }
+    EXPECT_EQ(bath_->getWrongFlash()->getOpacity(), 0);
+    EXPECT_FALSE(bath_->getToolSparkle()->isActive());
+
+    // The items on their bones: dry drops, visible body foam, hidden counters.
+    for (int k = 1; k <= BathView::kDrops; ++k) {
+        SkeletonSprite* d = bath_->getDrop(k);
+        const auto& at = BathView::kDropTable[static_cast<size_t>(k - 1)];
+        EXPECT_STREQ(d->GetBoneName(), at.bone) << k;
+        EXPECT_NE(d->GetBone(), nullptr) << at.bone;
+        EXPECT_EQ(d->GetOffsetX(), at.x);
+        EXPECT_EQ(d->GetOffsetY(), at.y);
+        EXPECT_FALSE(d->GetAttachedRotation());
+        EXPECT_FALSE(d->GetAttachedScaling());
+        EXPECT_EQ(d->getOpacity(), 0);
+        EXPECT_FLOAT_EQ(d->getScaleX(), 2.f);
+    }
+    struct Group {
+        const char* name;
+        const BathView::SpotItem* table;
+        int n;
+        SkeletonSprite* (BathView::*get)(int) const;
+        int opacity;
+    } groups[] = {
+        {"foam", BathView::kFoamSpots.data(), BathView::kFoamCount, &BathView::getFoamSpot, 0},
+        {"hair", BathView::kHairFoam.data(), BathView::kHairCount, &BathView::getHairFoam, 0},
+        {"dirt", BathView::kDirtPatches.data(), BathView::kFoamCount, &BathView::getDirtPatch, 255},
+    };
+    for (const auto& g : groups) {
+        for (int k = 1; k <= g.n; ++k) {
+            SCOPED_TRACE(plat::formatString("%s %d", g.name, k));
+            const auto& spot = g.table[k - 1];
+            SkeletonSprite* s = (bath_->*g.get)(k);
+            EXPECT_EQ(s->getPictureName(), plat::formatString(spot.format, spot.n));
+            EXPECT_STREQ(s->GetBoneName(), spot.bone);
+            EXPECT_NE(s->GetBone(), nullptr);
+            EXPECT_EQ(s->isVisible(), spot.shown);
+            EXPECT_EQ(s->getOpacity(), g.opacity);
+            EXPECT_FLOAT_EQ(s->getScaleX(), spot.scaleX);
+            EXPECT_FLOAT_EQ(s->getScaleY(), spot.scaleY);
+        }
+    }
+}
+
+// The placeholder character holds every item on his body, within reach of
+// the shower (whose finger stops rising at y 500) and inside the window.
+TEST_F(BathBuildTest, EveryItemStandsOnTheBodyWhereTheToolsReachIt) {
+    openBath(0.1);
+    std::vector<const plat::Node*> items;
+    for (int k = 1; k <= BathView::kDrops; ++k) items.push_back(bath_->getDrop(k));
+    for (int k = 1; k <= BathView::kFoamCount; ++k) items.push_back(bath_->getFoamSpot(k));
+    for (int i = 1; i <= BathView::kHairCount; ++i) items.push_back(bath_->getHairFoam(i));
+    const float halfBox = bath_->getHitBoxA()->getBoundingBox().size.height / 2;
+    for (const plat::Node* item : items) {
+        SCOPED_TRACE(static_cast<const SkeletonSprite*>(item)->GetBoneName());
+        const plat::Bone* bone = static_cast<const SkeletonSprite*>(item)->GetBone();
+        ASSERT_NE(bone, nullptr);
+        EXPECT_FLOAT_EQ(item->getPositionX(), bone->getWorldX() + static_cast<const SkeletonSprite*>(item)->GetOffsetX());
+        const Vec2 w = bath_->worldOf(item);
+        EXPECT_GT(w.x, 360.f);
+        EXPECT_LT(w.x, 700.f);
+        EXPECT_GT(w.y, 230.f);
+        const Vec2 finger = fingerOver(kShower, item);
+        EXPECT_LE(std::fabs(finger.y + 100 - w.y), halfBox) << "the shower reaches it";
+        const Vec2 onScreen = world(finger);
+        EXPECT_GT(onScreen.x, 0.f);
+        EXPECT_GT(onScreen.y, 0.f);
+    }
+}
+
+TEST_F(BathBuildTest, InputIsOffFor4sAndTheEntryGateIgnoresTouchesTo5_5s) {
+    openBath(0);
+    const Vec2 soap = iconPoint(kSoap);
+    TestClock::tickSeconds(3.8);
+    EXPECT_FALSE(input_.touchDownAt(soap)) << "input off";
+    input_.touchUpAt(soap);
+    TestClock::tickSeconds(0.5);
+    EXPECT_TRUE(inputOn());
+    plat::Recorder::instance().clear();
+    EXPECT_TRUE(input_.touchDownAt(soap)) << "the layer hears it";
+    TestClock::tick();
+    input_.touchUpAt(soap);
+    EXPECT_EQ(bath_->getWrongFlash()->getNumberOfRunningActions(), 0u) << "but the gate ignores it";
+    EXPECT_TRUE(audioFiles("effect").empty());
+    TestClock::tickSeconds(1.3);  // past 5.5 s
+    exec("tap " + point(soap));
+    EXPECT_EQ(bath_->getWrongFlash()->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(count(audioFiles("effect"), "other button.mp3"), 1);
+}
+
+TEST_F(BathBuildTest, OpeningVoiceAndBackKeyComeAfterASecond) {
+    openBath(0);
+    const char* voice = "I feel like having a bath,Can you guys help me.mp3";
+    // Input is on as a transition's end would leave it; no key listener yet.
+    plat::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    TestClock::tickSeconds(0.9);
+    EXPECT_EQ(count(audioFiles("effect"), voice), 0);
+    back();
+    TestClock::tick();
+    EXPECT_EQ(runningScreen(), "BathView");
+    EXPECT_FALSE(inTransition()) << "no listener yet";
+    TestClock::tickSeconds(0.2);
+    EXPECT_EQ(count(audioFiles("effect"), voice), 1);
+
+    plat::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    plat::Recorder::instance().clear();
+    back();
+    EXPECT_EQ(plat::Recorder::instance().eventsOf("audio", "op", plat::Value("stopAll")).size(), 1u);
+    EXPECT_FALSE(inputOn());
+    EXPECT_FALSE(bath_->isScheduled(schedule_selector(BathView::rand_animation)));
+    TestClock::tick();
+    ASSERT_TRUE(inTransition());
+    EXPECT_EQ(sceneChanges().back(), "TransitionRoundFade->LevelScreen");
+    EXPECT_TRUE(runUntilScreen("LevelScreen"));
+}
+
+TEST_F(BathBuildTest, TheCloudBandNeverShowsAGap) {
+    openBath(0);
+    plat::Layer* a = bath_->getCloudLayer(0);
+    plat::Layer* b = bath_->getCloudLayer(1);
+    EXPECT_EQ(a->getLocalZOrder(), 2);
+    EXPECT_EQ(a->getChildrenCount() + b->getChildrenCount(), 4u);
+    // One screen width apart at every moment of the 40 s cycle: one layer
+    // covers the window while the other enters or leaves.
+    for (int s = 0; s < 90; s += 5) {
+        SCOPED_TRACE(s);
+        const float ax = a->getPositionX(), bx = b->getPositionX();
+        EXPECT_NEAR(std::fabs(ax - bx), 1024.f, 2.f);
+        EXPECT_TRUE((ax >= -1025 && ax <= 1) || (bx >= -1025 && bx <= 1));
+        TestClock::tickSeconds(5);
+    }
+}
+
+}  // namespace
+}  // namespace bathtest
