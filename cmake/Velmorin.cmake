@@ -33,3 +33,40 @@ function(plat_test name)
   target_compile_definitions(${name} PRIVATE VELMORIN_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES ENVIRONMENT "${T_ENV}")
 endfunction()
+
+# Fuzz targets. With -DVELMORIN_FUZZ=ON and clang (tools/fuzz.sh makes that
+# build) everything is compiled with libFuzzer's coverage feedback and each
+# target is a libFuzzer program fuzz_NAME, all of them built by the target
+# `fuzzers`. In every build with tests, each target's checked-in seeds
+# (tests/data/fuzz/NAME) also run through it as the CTest test
+# fuzz_seeds.NAME, so the targets keep compiling and their seeds stay safe.
+set(VELMORIN_FUZZ_ACTIVE OFF)
+if(VELMORIN_FUZZ)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(VELMORIN_FUZZ_ACTIVE ON)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+    add_link_options(-fsanitize=fuzzer-no-link)
+    add_custom_target(fuzzers)
+  else()
+    message(STATUS "VELMORIN_FUZZ: the fuzz targets need clang (CXX=clang++); only their seeds run")
+  endif()
+endif()
+
+# plat_fuzz_target(NAME SOURCE file DEPS ...)
+function(plat_fuzz_target name)
+  cmake_parse_arguments(F "" "SOURCE" "DEPS" ${ARGN})
+  set(seeds ${CMAKE_SOURCE_DIR}/tests/data/fuzz/${name})
+  if(VELMORIN_FUZZ_ACTIVE)
+    add_executable(fuzz_${name} ${F_SOURCE})
+    target_link_libraries(fuzz_${name} PRIVATE ${F_DEPS})
+    target_compile_options(fuzz_${name} PRIVATE ${VELMORIN_WARNINGS} -fsanitize=fuzzer)
+    target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+    add_dependencies(fuzzers fuzz_${name})
+  endif()
+  if(VELMORIN_TESTS)
+    add_executable(fuzz_seeds_${name} ${F_SOURCE} ${CMAKE_SOURCE_DIR}/tests/support/FuzzSeedMain.cpp)
+    target_link_libraries(fuzz_seeds_${name} PRIVATE ${F_DEPS})
+    target_compile_options(fuzz_seeds_${name} PRIVATE ${VELMORIN_WARNINGS})
+    add_test(NAME fuzz_seeds.${name} COMMAND fuzz_seeds_${name} ${seeds})
+  endif()
+endfunction()

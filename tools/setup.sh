@@ -2,6 +2,8 @@
 # Installs every Debian package the project needs. Safe to run again: it only
 # installs what is missing. Works on a bare Debian 12 as root or through sudo;
 # a user with neither is told which command to run as root.
+#   bash tools/setup.sh          # what builds, tests and runs the game
+#   bash tools/setup.sh --fuzz   # and clang with libFuzzer (tools/fuzz.sh)
 set -euo pipefail
 
 PACKAGES=(
@@ -14,6 +16,9 @@ PACKAGES=(
   openjdk-17-jdk-headless
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -35,7 +40,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "setup: these Debian packages are missing: ${missing[*]}" >&2
     echo "setup: installing them needs root, and there is no sudo here. As root, run:" >&2
     echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    echo "setup: (for example: su -c 'bash tools/setup.sh'), then run this command again." >&2
+    echo "setup: (for example: su -c 'bash tools/setup.sh ${1:-}'), then run this command again." >&2
     exit 1
   fi
   SUDO="sudo"

@@ -1,7 +1,8 @@
 // libFuzzer target for the skeleton JSON and atlas readers. The first byte
-// picks the reader (even: JSON read against a small fixed atlas, odd: atlas);
-// whatever reads is then posed and animated, so the data the readers accept
-// is also safe to play.
+// picks the reader, the rest is the file: even (the seeds use 'J') for JSON,
+// read against a small fixed atlas with the regions of the test skeletons;
+// odd ('A') for an atlas. Whatever reads is then posed and animated, so the
+// data the readers accept is also safe to play.
 
 #include <cstddef>
 #include <cstdint>
