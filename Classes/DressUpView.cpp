@@ -93,6 +93,7 @@ bool DressUpView::init() {
     Get_File_Name();
     buildButtons();
     Create_PlayArea();
+    buildNextButton();
     schedule(schedule_selector(DressUpView::Random_ANimation_girl));
     set_to_next_time_come();
     squeezeForWideScreen();
@@ -212,7 +213,9 @@ void DressUpView::buildButtons() {
     homeButton->setScale(0.0f);
 }
 
-void DressUpView::Create_PlayArea() {
+void DressUpView::Create_PlayArea() {}
+
+void DressUpView::buildNextButton() {
     nextButton = createSprite(this, "Setting_6.png", design(973, 704, static_cast<float>(I5_Width)));
     if (isIphone5) nextButton->setScale(1.2f);
 }

@@ -162,6 +162,7 @@ public:
     void Touch_Disable();
     void Touch_Enable(float dt = 0.f);
     void Touch_Method(float seconds);
+    // Nothing: the build calls it before the next button is made.
     void Create_PlayArea();
 
     // Paging.
@@ -232,6 +233,7 @@ private:
     void buildPanel();
     void buildCamera();
     void buildButtons();
+    void buildNextButton();
     void squeezeForWideScreen();
 
     // Touch-began steps.
