@@ -2,6 +2,7 @@
 // checks of the step table, one analytics report per step, busy times and
 // input locks, the back key, the marker pulse and the wide-screen squeeze.
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "FoodBurger.h"
@@ -245,6 +246,56 @@ TEST_F(FoodChainTest, InputLocks) {
     TestClock::tickUntil([] { return !inTransition(); });
     EXPECT_TRUE(inputOn());
     EXPECT_EQ(Var_FoodView, 4);
+}
+
+TEST_F(FoodChainTest, InputLocksByEvent) {
+    // seconds < 0: off until the scene transition that follows has ended.
+    const struct {
+        const char* event;
+        int step;
+        std::function<void(FoodView*)> act;
+        float seconds;
+    } cases[] = {
+        {"burger ingredient placed", 2,
+         [this](FoodView* f) { dragLayer(middle(f->ingredients[2]), Vec2(512, 180)); }, 0.3f},
+        {"held item released off its target", 2,
+         [this](FoodView* f) { dragLayer(middle(f->ingredients[2]), Vec2(800, 600)); }, 0.5f},
+        {"held item's touch cancelled", 2,
+         [this](FoodView* f) { cancelDragOf(f->ingredients[4]); }, 0.5f},
+        {"hand-over", 9, [](FoodView* f) { f->View_Complete(0); }, -1.f},
+        {"back key", 9, [this](FoodView*) { back(); }, -1.f},
+        {"step 27 button", 27, [this](FoodView*) { tapLayer(Vec2(512, 92)); }, -1.f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        FoodView* f = openStepReady(c.step);
+        c.act(f);
+        EXPECT_FALSE(inputOn());
+        if (c.seconds > 0) {
+            TestClock::tickSeconds(c.seconds - 0.05);
+            EXPECT_FALSE(inputOn());
+            TestClock::tickSeconds(0.1);
+            EXPECT_TRUE(inputOn());
+        } else {
+            TestClock::tick();
+            ASSERT_TRUE(inTransition());
+            while (inTransition()) {
+                EXPECT_FALSE(inputOn());
+                TestClock::tick();
+            }
+            EXPECT_TRUE(inputOn());
+        }
+    }
+}
+
+TEST_F(FoodChainTest, ACounterPastTheChainStartsAgainAtStepOne) {
+    launchToMainScreen();
+    Var_FoodView = 40;
+    plat::Director::getInstance()->replaceScene(FoodView::createScene());
+    TestClock::tick();
+    EXPECT_EQ(Var_FoodView, 1);
+    EXPECT_EQ(food()->getStep().kind, FoodKind::Cutting);
+    EXPECT_TRUE(logged("there is no food step 41; step 1 is shown", "FoodView"));
 }
 
 TEST_F(FoodChainTest, MarkerPulse) {

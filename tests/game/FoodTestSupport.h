@@ -65,6 +65,14 @@ protected:
     // Down at `from`, moves a frame apart to `to`, up there.
     void dragLayer(const Vec2& from, const Vec2& to, int steps = 6) { drag(world(from), world(to), steps); }
 
+    // Picks `item` up, moves it a little and has the system cancel the touch.
+    void cancelDragOf(plat::Sprite* item) {
+        down(middle(item));
+        TestClock::tick();
+        move(middle(item) + Vec2(5, 5));
+        input_.touchCancel();
+    }
+
     // The centre of a node's box, in the layer.
     static Vec2 middle(const plat::Node* node) {
         const plat::Rect b = node->getBoundingBox();
