@@ -1,6 +1,7 @@
 // The brushing completion screen: build, title by language, reactions,
 // buttons and the back key.
 
+#include "BathView.h"
 #include "BrushTestSupport.h"
 #include "MultiLanguage.h"
 #include "levle_complet_screen.h"
@@ -153,6 +154,44 @@ TEST_F(CompletionTest, ButtonsLeadHomeToANewBathAndToMakeUp) {
         ASSERT_TRUE(runUntilScreen(c.screen));
         TestClock::tickUntil([] { return !inTransition(); }, 90);
     }
+}
+
+// The whole tooth brushing, the completion's replay into a new bath from its
+// first step, and that bath's tooth brush into a tooth-brushing scene that
+// opens at brushing.
+TEST_F(CompletionTest, AReplayThroughTheBathOpensAtBrushing) {
+    Brush_view* paste = openBrushing();
+    ASSERT_NE(paste, nullptr);
+    pasteAll(paste);
+    ASSERT_TRUE(paste->isPasteDone());
+    TestClock::tickUntil([] { return bath_view && !inTransition(); }, 120);
+    Brush_view* brushing = screen<Brush_view>();
+    ASSERT_NE(brushing, nullptr);
+    ASSERT_FALSE(brushing->isPasteStage());
+    brushAndGargle(brushing);
+    ASSERT_EQ(brushing->getPhase(), 5);
+    ASSERT_TRUE(runUntilScreen("levle_complet_screen", 6.0));
+    TestClock::tickUntil([] { return !inTransition(); }, 30);
+    levle_complet_screen* s = screen<levle_complet_screen>();
+    ASSERT_NE(s, nullptr);
+
+    press(s, s->getReplayButton());
+    ASSERT_TRUE(runUntilScreen("BathView"));
+    TestClock::tickUntil([] { return !inTransition(); }, 90);
+    BathView* bath = screen<BathView>();
+    ASSERT_NE(bath, nullptr);
+    EXPECT_EQ(bath->getBathStage(), kWetBody) << "a new bath from its first step";
+
+    // The bath's tooth brush opens the scene; the paste stage is not shown again.
+    Recorder::instance().clear();
+    bath->go_tube_view(0);
+    ASSERT_TRUE(runUntilScreen("Brush_view"));
+    EXPECT_EQ(sceneChanges().front(), "TransitionFade->Brush_view");
+    TestClock::tickUntil([] { return !inTransition(); }, 30);
+    Brush_view* again = screen<Brush_view>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->isPasteStage());
+    EXPECT_NE(again->getCharacter(), nullptr);
 }
 
 TEST_F(CompletionTest, BackKeyGoesToTheMap) {

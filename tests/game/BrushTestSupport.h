@@ -8,6 +8,8 @@
 #include "Brush_view.h"
 #include "HubTestSupport.h"
 #include "ParticleSetup.h"
+#include "SkeletonSprite.h"
+#include "plat/skeleton/SkeletonAnimation.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/TransitionFade.h"
 
@@ -60,6 +62,34 @@ protected:
     }
 
     static int effectCount(const std::string& file) { return count(audioFiles("effect"), file); }
+
+    // ---- a whole scene, played as a child plays it ------------------------------
+
+    // The paste stage to its end: the tube held, the eraser marker taken over
+    // each checkpoint in turn until it is marked, the tube let go.
+    void pasteAll(Brush_view* v) {
+        TestClock::tickSeconds(0.2);
+        down(v, Brush_view::kTubeHome);
+        for (size_t i = 0; i < Brush_view::kCheckpoints.size(); ++i)
+            for (int n = 0; n < 14 && !v->isCheckpointMarked(i); ++n)
+                move(v, Brush_view::kCheckpoints[i] + Vec2(180.f + static_cast<float>(n % 2) * 2.f, 150.f));
+        up(v, Brush_view::kTubeHome);
+    }
+    // Brushing to its end (41 moves with the hit box over the foam), then the
+    // glass, once it has slid in, carried to the mouth: the gargle.
+    void brushAndGargle(Brush_view* v) {
+        TestClock::tickSeconds(0.6);
+        const Vec2 foam = v->getCharacter()->convertToWorldSpace(v->getFoam()->getPosition());
+        const Vec2 finger = foam + Vec2(230, -30);
+        down(v, middle(v->getBrush()));
+        for (int i = 0; i < 41; ++i) move(v, finger + Vec2(static_cast<float>(i % 2), 0));
+        up(v, finger);
+        TestClock::tickSeconds(1.1);
+        const Rect& m = Brush_view::kMouth;
+        down(v, Brush_view::kGlassArrival);
+        move(v, Vec2(m.getMidX(), m.getMidY()) + Vec2(40, -100));
+        up(v, Vec2(m.getMidX(), m.getMidY()) + Vec2(40, -100));  // while input is off
+    }
 };
 
 }  // namespace brushtest
