@@ -1,12 +1,17 @@
 // The bath's build: what it creates and where, the items on the character's
 // bones within reach of the tools, the entry locks, the opening voice, the
 // back key and the cloud band.
+#include <fstream>
+
 #include "BathTestSupport.h"
 #include "LevelScreen.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
 #include "TransitionRoundFade.h"
+#include "plat/render/TextureCache.h"
 #include "plat/skeleton/Bone.h"
+#include "plat/skeleton/SkeletonDataCache.h"
+#include "plat/storage/FileUtils.h"
 #include "plat/ui/ParticleSystem.h"
 
 namespace bathtest {
@@ -138,6 +143,12 @@ TEST_F(BathBuildTest, EveryItemStandsOnTheBodyWhereTheToolsReachIt) {
         EXPECT_GT(onScreen.x, 0.f);
         EXPECT_GT(onScreen.y, 0.f);
     }
+    // While he animates the items keep their own scale and rotation.
+    TestClock::tickSeconds(3.3);
+    for (const plat::Node* item : items) {
+        EXPECT_EQ(item->getRotation(), 0.f);
+        EXPECT_GE(item->getScaleX(), 2.f);
+    }
 }
 
 TEST_F(BathBuildTest, InputIsOffFor4sAndTheEntryGateIgnoresTouchesTo5_5s) {
@@ -201,6 +212,41 @@ TEST_F(BathBuildTest, TheCloudBandNeverShowsAGap) {
         EXPECT_TRUE((ax >= -1025 && ax <= 1) || (bx >= -1025 && bx <= 1));
         TestClock::tickSeconds(5);
     }
+}
+
+}  // namespace
+}  // namespace bathtest
+
+namespace bathtest {
+namespace {
+
+// A pack whose character cannot be read and whose drop picture is broken:
+// each is reported, and the bath still builds, answers touches and leaves.
+TEST_F(BathBuildTest, ABrokenCharacterOrDropPictureIsReportedAndTheBathGoesOn) {
+    gametest::ScratchDir broken{"velmorin-bath-broken"};
+    std::ofstream(broken.path() + "Tovik_Character For Animation.json") << "{ not a skeleton";
+    std::ofstream(broken.path() + "Drops-on-Face - Copy.png") << "not a picture";
+    plat::FileUtils::getInstance()->setAssetRoots({broken.path(), VELMORIN_ASSETS_DIR});
+    plat::SkeletonDataCache::instance().purge();
+    plat::TextureCache::getInstance()->removeAllTextures();
+
+    openBath();
+    EXPECT_TRUE(logged("BathView: the character has no slot \"Shirt\""));
+    EXPECT_TRUE(logged("BathView: the character has no slot \"face cuts/_0002_02\""));
+    EXPECT_TRUE(logged("BathView: no picture \"Drops-on-Face - Copy.png\"; the item is left empty"));
+    EXPECT_EQ(bath_->slotAlpha("Shirt"), -1.f);
+    for (int k = 1; k <= BathView::kDrops; ++k) ASSERT_NE(bath_->getDrop(k), nullptr);
+
+    // The child can still pick and drag a tool; nothing breaks.
+    drag(iconPoint(kShower), world(Vec2(400, 400)), 30);
+    TestClock::tickSeconds(1.0);
+    EXPECT_EQ(runningScreen(), "BathView");
+    back();
+    EXPECT_TRUE(runUntilScreen("LevelScreen"));
+
+    plat::FileUtils::getInstance()->setAssetRoots({VELMORIN_ASSETS_DIR});
+    plat::SkeletonDataCache::instance().purge();
+    plat::TextureCache::getInstance()->removeAllTextures();
 }
 
 }  // namespace
