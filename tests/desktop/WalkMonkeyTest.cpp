@@ -134,7 +134,8 @@ TEST_P(MonkeyTest, PlaysWithoutACrashOrAStall) {
     RecordProperty("screens", reached);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1, 17));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1, 17),
+                         [](const ::testing::TestParamInfo<int>& info) { return "seed" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace velmorin::test
