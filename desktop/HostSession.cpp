@@ -376,6 +376,8 @@ void HostSession::recordLine(const ScriptCommand* cmd, const std::string& line) 
 }
 
 void HostSession::runWalk() {
+    console("no script: the built-in walk through every screen (main screen, level map, each house), into " +
+            options_.shotsDir);
     Pilot pilot([this](const std::string& line) { return playLine(line); });
     BuiltInWalk::Result r = BuiltInWalk::play(pilot);
     if (stopping()) return;
