@@ -124,7 +124,7 @@ bool Brush_view::init() {
     // 5. The eraser marker.
     Create_PlayArea();
     eraserMarker = Sprite::create(kStamp);
-    if (!eraserMarker) eraserMarker = Sprite::create();
+    if (!PLAT_ASSERT(eraserMarker != nullptr, "Invalid filename for sprite")) eraserMarker = Sprite::create();
     addChild(eraserMarker, 0);
     eraserMarker->setScale(0.5f);
     eraserMarker->setVisible(false);
