@@ -176,10 +176,10 @@ bool BathView::init() {
     buildPanel();      // 12-15
 
     // 16-18. The first shower step, the cross, the first request.
-    bathStage = kWetBody;
+    bathStage = kRequests[0].stage;
     wrongFlash = createSprite(this, "Wrong-Button.png", Vec2(0, 0), 3);
     wrongFlash->setOpacity(0);
-    thinking_choise(kShower);
+    thinking_choise(kRequests[0].tool);
 
     buildDrops();      // 19-20
     buildParticles();  // 21

@@ -12,6 +12,7 @@
 #include "plat/skeleton/Bone.h"
 #include "plat/skeleton/SkeletonDataCache.h"
 #include "plat/storage/FileUtils.h"
+#include "plat/ui/Label.h"
 #include "plat/ui/ParticleSystem.h"
 
 namespace bathtest {
@@ -149,6 +150,27 @@ TEST_F(BathBuildTest, EveryItemStandsOnTheBodyWhereTheToolsReachIt) {
         EXPECT_EQ(item->getRotation(), 0.f);
         EXPECT_GE(item->getScaleX(), 2.f);
     }
+}
+
+TEST_F(BathBuildTest, ShowBonesLabelsEveryBoneWhereItIs) {
+    openBath(0.1);
+    plat::SkeletonAnimation* c = character();
+    const size_t before = c->getChildrenCount();
+    bath_->ShowBones(c);
+    const auto& bones = c->getSkeleton()->getBones();
+    ASSERT_EQ(c->getChildrenCount(), before + bones.size());
+    size_t i = 0;
+    for (plat::Node* child : c->getChildren()) {
+        auto* label = dynamic_cast<plat::Label*>(child);
+        if (!label) continue;
+        const plat::Bone& bone = *bones[i++];
+        EXPECT_EQ(label->getString(), bone.getName());
+        EXPECT_EQ(label->getPosition(), Vec2(bone.getWorldX(), bone.getWorldY()));
+        EXPECT_EQ(label->getAnchorPoint(), Vec2(0.5f, 1.f));
+        EXPECT_FLOAT_EQ(label->getScaleX(), 1.5f);
+        EXPECT_EQ(label->getLocalZOrder(), 1);
+    }
+    EXPECT_EQ(i, bones.size());
 }
 
 TEST_F(BathBuildTest, InputIsOffFor4sAndTheEntryGateIgnoresTouchesTo5_5s) {

@@ -105,6 +105,11 @@ TEST_F(BathStepsTest, LettingGoKeepsTheProgressAndShowsTheRequestAgain) {
     EXPECT_FLOAT_EQ(bath_->getThinkingIcon()->getScaleX(), 1.0f) << "shown again, at 1.0";
     EXPECT_FLOAT_EQ(bath_->getThinkingBubble()->getScaleX(), 2.5f);
     EXPECT_EQ(plat::Recorder::instance().eventsOf("audio", "op", plat::Value("stop")).empty(), false);
+    const Vec2 at = bath_->convertToNodeSpace(finger_);
+    EXPECT_TRUE(logged(plat::formatString("Vec2(POSX*%.0f,POSY*%.0f)", at.x, at.y)));
+    bool json = false;
+    for (const auto& t : logTexts()) json = json || t.rfind("json=== POSX*", 0) == 0;
+    EXPECT_TRUE(json);
 
     hold(kShower, nose);
     for (int i = 0; i < 5; ++i) moveOnce();
@@ -135,6 +140,39 @@ TEST_F(BathStepsTest, TheRinseGoesOnWhileTheFingerRestsAndStopsAtTheLift) {
     EXPECT_EQ(bath_->getDirtPatch(1)->getOpacity(), 0);
     EXPECT_EQ(bath_->slotAlpha(BathView::kDirtSlots[0]), 0.f);
     lift();
+}
+
+TEST_F(BathStepsTest, ATapOnTheThoughtBouncesItAndStopsItsBlinking) {
+    openBath();
+    plat::Sprite* icon = bath_->getThinkingIcon();
+    plat::Sprite* bubble = bath_->getThinkingBubble();
+    plat::Recorder::instance().clear();
+    const Vec2 at = hubtest::centreOf(icon);
+    input_.touchDownAt(at);
+    EXPECT_EQ(count(audioFiles("effect"), "other button.mp3"), 1);
+    TestClock::tick(12);
+    EXPECT_NEAR(icon->getScaleX(), 0.8f, 0.01f);
+    EXPECT_NEAR(bubble->getScaleX(), 2.2f, 0.01f);
+    input_.touchUpAt(at);
+    TestClock::tickSeconds(0.25);
+    EXPECT_FLOAT_EQ(icon->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(bubble->getScaleX(), 2.5f);
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 0u) << "no more blinking";
+    EXPECT_EQ(bubble->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(bath_->isToolHeld());
+    // Picking the tool and letting go shows them blinking again.
+    rub(kShower, bath_->getDrop(1), 1);
+    EXPECT_EQ(icon->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(bubble->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(BathStepsTest, ShampooMovesLogTheirLevels) {
+    openBath();
+    playUpTo(3);
+    rub(kShampoo, bath_->getHairFoam(1), 2);
+    EXPECT_TRUE(logged("temp_shapoo[1] = 20.000000,get-== 20"));
+    EXPECT_TRUE(logged("temp_shapoo[i] = 20.000000"));
+    EXPECT_EQ(count(audioFiles("effect"), "Shampoo Spray.mp3"), 1) << "one clip per 2.19 s";
 }
 
 TEST_F(BathStepsTest, HeldHighTheShowerFollowsOnlyX) {
