@@ -169,8 +169,11 @@ TEST_F(SettingPanelTest, WhileTheAlbumIsOpenItemsOnlyLogTheirTag) {
 TEST_F(SettingPanelTest, TouchesAreRecordedAndPassedOn) {
     plat::Layer* activity = openActivity(2);
     tap(Vec2(512, 200));
-    EXPECT_EQ(childOfType<SettingPanel>(activity)->getTouchPoint(), Vec2(512, 200));
-    EXPECT_TRUE(logged("Vec2(POSX*512,POSY*200)"));
+    // In the panel's own space (activities place their menu layer where they like).
+    SettingPanel* panel = childOfType<SettingPanel>(activity);
+    const Vec2 local = panel->convertToNodeSpace(Vec2(512, 200));
+    EXPECT_EQ(panel->getTouchPoint(), local);
+    EXPECT_TRUE(logged(plat::formatString("Vec2(POSX*%.0f,POSY*%.0f)", local.x, local.y)));
 }
 
 TEST_F(SettingPanelTest, DropDownInTheMainScreenLayout) {
