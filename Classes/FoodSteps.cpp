@@ -5,7 +5,12 @@
 #include "FoodBurger.h"
 #include "FoodCompletion.h"
 #include "FoodCutting.h"
-#include "FoodMilkshakePlaceholder.h"
+#include "FoodGlass.h"
+#include "FoodHoney.h"
+#include "FoodLid.h"
+#include "FoodMilk.h"
+#include "FoodMixer.h"
+#include "FoodPieces.h"
 #include "plat/core/Log.h"
 
 namespace {
@@ -79,18 +84,22 @@ const FoodStepKind& foodKind(FoodKind kind) {
     static const FoodCutting cutting;
     static const FoodBurger burger;
     static const FoodCompletion completion;
-    static const FoodMilkshakePlaceholder milkshakePlaceholder;
+    static const FoodMilk milk;
+    static const FoodPieces pieces;
+    static const FoodLid lid;
+    static const FoodMixer mixer;
+    static const FoodGlass glass;
+    static const FoodHoney honey;
     switch (kind) {
         case K::Cutting: return cutting;
         case K::Burger: return burger;
         case K::Completion: return completion;
-        // The milkshake kinds: one placeholder until they are written.
-        case K::Milk:
-        case K::Pieces:
-        case K::Lid:
-        case K::Mixer:
-        case K::Glass:
-        case K::Honey: return milkshakePlaceholder;
+        case K::Milk: return milk;
+        case K::Pieces: return pieces;
+        case K::Lid: return lid;
+        case K::Mixer: return mixer;
+        case K::Glass: return glass;
+        case K::Honey: return honey;
     }
     return cutting;
 }

@@ -78,9 +78,9 @@
 // 4. The end of the step schedules the hand-over:
 //    view.scheduleOnce(schedule_selector(FoodView::View_Complete), delay).
 // 5. In FoodSteps.cpp, make foodKind() return the new kind for its FoodKind.
-// The milkshake kinds (milk, pieces, lid, mixer, glass, honey) are played by
-// FoodMilkshakePlaceholder until they are written; Mixture_And_Bg_For_Peace
-// (their shared blender scene) is declared here for them to define.
+// The milkshake kinds (FoodMilk, FoodPieces, FoodHoney, FoodLid, FoodMixer,
+// FoodGlass) share FoodMilkshake.h, which also defines their blender scene
+// Mixture_And_Bg_For_Peace.
 
 #include "FoodSteps.h"
 #include "plat/core/Geometry.h"

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "FoodBurger.h"
-#include "FoodMilkshakePlaceholder.h"
 #include "FoodTestSupport.h"
 #include "LevelScreen.h"
 #include "plat/scene/TransitionFade.h"
@@ -140,24 +139,6 @@ TEST_F(FoodChainTest, StepTableSpotChecks) {
     }
     EXPECT_EQ(last->completionPictures[1]->getPosition(), Vec2(160, 171));
     EXPECT_EQ(last->completionPictures[4]->getPosition(), Vec2(868, 171));
-}
-
-TEST_F(FoodChainTest, MilkshakeStepsGetTheFrameAndAPlaceholderTarget) {
-    for (int n : {3, 4, 5, 6, 7, 15, 26}) {
-        SCOPED_TRACE(n);
-        FoodView* f = openStepReady(n);
-        ASSERT_NE(f->markers[1], nullptr);
-        EXPECT_EQ(f->markers[1]->getPictureName(), "round-dindication.png");
-        tapLayer(FoodMilkshakePlaceholder::targetSpot() + Vec2(300, 0));
-        EXPECT_TRUE(inputOn()) << "a touch away from the target does nothing";
-        tapLayer(FoodMilkshakePlaceholder::targetSpot());
-        EXPECT_FALSE(inputOn());
-        EXPECT_FALSE(f->markers[1]->isVisible());
-        TestClock::tickSeconds(0.95);
-        EXPECT_EQ(Var_FoodView, n);
-        TestClock::tickSeconds(0.1);
-        EXPECT_EQ(Var_FoodView, n + 1) << "the hand-over 1.0 s after the target";
-    }
 }
 
 TEST_F(FoodChainTest, BusyTimesByKind) {

@@ -1,7 +1,7 @@
 // The menu layer's home button leaves 0.3 s after its press. Racing it: a
 // food hand-over, the back key, a step 27 button. Whatever comes first, the
 // scene changes once and Var_FoodView says where the player is.
-#include "FoodMilkshakePlaceholder.h"
+#include "FoodGlass.h"
 #include "FoodTestSupport.h"
 #include "LevelScreen.h"
 
@@ -75,7 +75,7 @@ TEST_F(FoodRaceTest, HomeThenTheStepsEndBeforeTheCompletionStep) {
     FoodView* f = openStepReady(26);
     pressHome();
     TestClock::tickSeconds(0.1);
-    tapLayer(FoodMilkshakePlaceholder::targetSpot());
+    dragLayer(FoodGlass::jugHome() + Vec2(0, 80), FoodGlass::glassSpot() + Vec2(0, 40));  // the jug poured
     ASSERT_TRUE(f->isScheduled(schedule_selector(FoodView::View_Complete)));
     TestClock::tickSeconds(3.0);
     EXPECT_EQ(runningScreen(), "LevelScreen");
