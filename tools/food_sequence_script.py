@@ -6,8 +6,9 @@ The cutting steps are swept to and fro for SWEEP_SECONDS each (default 60),
 well over the 20 to 30 s twenty cuts take at the default seed; sweeps left
 over once a step has handed over begin away from anything the next step
 takes. The burger drags each ingredient onto the bun. Each milkshake step
-taps the placeholder's target; when a real milkshake kind replaces the
-placeholder, change placeholder() to play that kind.
+takes its item from where it rests to its target (the mixer: a tap on its
+switch) and waits the step's hand-over time and 2.2 s more, so the next
+step has opened and everything in it has slid in.
 
     python3 tools/food_sequence_script.py [SWEEP_SECONDS] > tests/desktop/scripts/food_sequence.txt
 """
@@ -25,7 +26,9 @@ a("#")
 a("# Cutting steps: sweeps to and fro across the flight of the pieces, 0.4 s")
 a("# each, for longer than twenty cuts take; the sweeps left over when the")
 a("# step has handed over begin away from anything the next step takes.")
-a("# Milkshake steps (placeholders): one tap on the marker at (511, 442).")
+a("# Milkshake steps: each item taken from where it rests to its target (the")
+a("# mixer: a tap on its switch), then a wait of the step's hand-over time and")
+a("# 2.2 s more, so the next step has opened and everything in it has slid in.")
 a("# Written by tools/food_sequence_script.py.")
 a("wait 5")
 a("tap 655 300                 # play")
@@ -40,9 +43,25 @@ def cutting(step):
         y = ys[i % len(ys)]
         if i % 2 == 0: a("drag 150 %d 874 %d 0.4" % (y, y))
         else: a("drag 874 %d 150 %d 0.4" % (y, y))
-def placeholder(step):
-    a("tap %s 442                 # step %d" % (wx(511), step))
-    a("wait 3.2")
+# Milkshake kinds by step: (grab, target) in step points, what, hand-over.
+MILKSHAKE = {
+    "milk": ((266, 300), (470, 480), "the packet over the blender's mouth", 2.45),
+    "pieces": ((205, 213), (511, 372), "the piece into the cup", 1.0),
+    "honey": ((148, 327), (511, 372), "the honey into the cup", 1.0),
+    "lid": ((845, 204), (511, 372), "the lid onto the cup", 1.0),
+    "mixer": ((523, 191), None, "the switch", 4.8),
+    "glass": ((833, 300), (518, 407), "the jug over the glass", 4.0),
+}
+KINDS = {3: "milk", 8: "milk", 14: "milk", 21: "milk", 4: "pieces", 10: "pieces", 17: "pieces", 23: "pieces",
+         15: "honey", 5: "lid", 11: "lid", 18: "lid", 24: "lid", 6: "mixer", 12: "mixer", 19: "mixer", 25: "mixer",
+         7: "glass", 13: "glass", 20: "glass", 26: "glass"}
+def milkshake(step):
+    kind = KINDS[step]
+    (gx, gy), to, what, hand_over = MILKSHAKE[kind]
+    if to is None: line = "tap %s %d" % (wx(gx), gy)
+    else: line = "drag %s %d %s %d 0.5" % (wx(gx), gy, wx(to[0]), to[1])
+    a("%-30s# step %d: %s, %s" % (line, step, kind, what))
+    a("wait %.1f" % (hand_over + 2.2))
 burger = {1: (173, 170), 2: (876, 154), 3: (880, 278), 4: (317, 315), 5: (710, 335), 6: (502, 369)}
 cutting(1)
 a("# step 2: burger, each ingredient onto the bun")
@@ -51,13 +70,13 @@ for i in range(1, 7):
     a("drag %s %d 512 180 0.5" % (wx(x), y))
     a("wait 0.4")
 a("wait 6.5")
-for s in range(3, 9): placeholder(s)
+for s in range(3, 9): milkshake(s)
 cutting(9)
-for s in range(10, 16): placeholder(s)
+for s in range(10, 16): milkshake(s)
 cutting(16)
-for s in range(17, 22): placeholder(s)
+for s in range(17, 22): milkshake(s)
 cutting(22)
-for s in range(23, 27): placeholder(s)
+for s in range(23, 27): milkshake(s)
 a("# step 27: its buttons have grown by 1.5 s")
 a("wait 0.5")
 a("dump completion")

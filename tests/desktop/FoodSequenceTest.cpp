@@ -81,9 +81,14 @@ TEST_F(FoodSequenceTest, FromTheMapThroughTwentySevenStepsIntoTheNightGardenTheS
         reports += field(e, "args").asVector().at(0).asString() == "Velmorin : FoodView";
     EXPECT_EQ(reports, 27u);
 
-    // Four cutting steps of twenty cuts or more, six ingredients on the bun.
+    // Four cutting steps of twenty cuts or more; six ingredients on the bun,
+    // four pieces and the honey in the cup.
     EXPECT_GE(effects(t, "fruit cut.mp3"), 80u);
-    EXPECT_EQ(effects(t, "ingredient put.mp3"), 6u);
+    EXPECT_EQ(effects(t, "ingredient put.mp3"), 6u + 5u) << "six on the bun, four pieces and the honey";
+    // Four milkshakes: the milk poured, the lid closed, the mixer run, the
+    // shake poured into the glass, each once a milkshake.
+    for (const char* sound : {"milk pour.mp3", "Mixer lid close.mp3", "mixer on off.mp3", "juice pour in glass.mp3"})
+        EXPECT_EQ(effects(t, sound), 4u) << sound;
 
     // The counter: 27 on the completion step, 0 once it has led on.
     EXPECT_EQ(field(field(completion, "scene"), "name").asString(), "FoodView");
