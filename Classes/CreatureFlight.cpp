@@ -86,3 +86,7 @@ CreatureFlight::Path CreatureFlight::fly(Node* creature, const Plan& plan, int a
     creature->runAction(loop);
     return p;
 }
+
+bool CreatureFlight::isHit(const Node* creature, const Vec2& point) {
+    return creature && creature->isVisible() && creature->getBoundingBox().containsPoint(point);
+}

@@ -85,6 +85,10 @@ public:
     // Draws the path, puts the creature at its start and runs the loop
     // (tagged kFlightTag). A null creature draws nothing and gets nothing.
     static Path fly(plat::Node* creature, const Plan& plan, int angleA, float startDelay);
+    // A tap at `point` (the scene layer's coordinates) hits a creature that
+    // is visible and whose bounding box holds the point; a tapped creature
+    // stays hidden until its next pass.
+    static bool isHit(const plat::Node* creature, const plat::Vec2& point);
 
     CreatureFlight() = delete;
 };

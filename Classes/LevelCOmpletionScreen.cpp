@@ -1,27 +1,24 @@
 #include "LevelCOmpletionScreen.h"
 
+#include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "LevelScreen.h"
 #include "MultiLanguage.h"
 #include "NightView.h"
 #include "OverlayTrace.h"
 #include "SleepingView.h"
+#include "SettingPanel.h"
 #include "SoundAction.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
-#include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
-#include "plat/scene/Touch.h"
 #include "plat/ui/Label.h"
+#include "plat/ui/ParticleSystem.h"
 
 using namespace plat;
 
@@ -62,9 +59,7 @@ bool LevelCOmpletionScreen::init() {
     if (!Layer::init()) return false;
     setClassName("LevelCOmpletionScreen");
 
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("LevelCOmpletionScreen"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
+    announceScreen("LevelCOmpletionScreen");
 
     buildBackdrop();
     panel = addPicture(this, "PopupPanel-Back.png", Vec2(497, 394));
@@ -76,13 +71,14 @@ bool LevelCOmpletionScreen::init() {
     scheduleOnce(schedule_selector(LevelCOmpletionScreen::Start_Vocal), 0.5f);
     scheduleOnce(schedule_selector(LevelCOmpletionScreen::EnabledKeyBack), 1.0f);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->setSwallowTouches(true);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this, true);
     return true;
+}
+
+void LevelCOmpletionScreen::layOver(Layer* activity, SettingPanel* menu, ParticleSystem* snow) {
+    menu->setVisible(false);
+    snow->stopSystem();
+    if (LevelCOmpletionScreen* overlay = create()) activity->addChild(overlay, kZOrder);
 }
 
 void LevelCOmpletionScreen::onEnter() {
@@ -147,20 +143,14 @@ void LevelCOmpletionScreen::Tap_Sound() { playEffect("tap button.mp3"); }
 
 void LevelCOmpletionScreen::Touch_Disable() { getEventDispatcher()->setEnabled(false); }
 
-void LevelCOmpletionScreen::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
+void LevelCOmpletionScreen::EnabledKeyBack(float) { listenToBackKey(this); }
 
 // The activity underneath answers the back key.
 void LevelCOmpletionScreen::onKeyReleased(EventKeyboard::KeyCode, Event*) {}
 
 // ---- input ---------------------------------------------------------------------------------
 
-void LevelCOmpletionScreen::locate(Touch* touch) {
-    touchPoint = convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
-}
+void LevelCOmpletionScreen::locate(Touch* touch) { touchPoint = touchPointIn(this, touch); }
 
 bool LevelCOmpletionScreen::hits(const Sprite* button) const {
     if (!button) return false;
@@ -180,15 +170,12 @@ void LevelCOmpletionScreen::onTouchMoved(Touch* touch, Event*) { locate(touch); 
 
 void LevelCOmpletionScreen::onTouchEnded(Touch* touch, Event*) {
     locate(touch);
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
+    logTouchPoint(touchPoint);
 }
 
 void LevelCOmpletionScreen::press(Sprite* button, Exit exit) {
     Var_FoodView = 0;
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Tap_Sound();
     TapEffect(button);
     Scene* next = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // The completion overlay of the night garden (RunningPhase 5) and bedtime
 // (any other phase): not a scene but a layer that the activity's per-frame
-// check adds to its own layer at z 80, so it shares that layer's transform
-// (x 0.8 wide-screen). Positions are in the overlay's own units, not
+// check lays over its own layer with layOver (the activity's menu layer
+// hidden, its snow stopped, the overlay added at z 80), so it shares that
+// layer's transform (x 0.8 wide-screen). Positions are in the overlay's own units, not
 // multiplied by POSX / POSY.
 //
 // Build, in order (every node a child at z 0): the screen view
@@ -47,16 +48,22 @@
 namespace plat {
 class Event;
 class Label;
+class ParticleSystem;
 class Sprite;
 class Touch;
 }  // namespace plat
+class SettingPanel;
 
 class LevelCOmpletionScreen : public plat::Layer {
 public:
     static constexpr float kTitleFitWidth = 314.f;
     static constexpr float kTransitionSeconds = 1.0f;
+    static constexpr int kZOrder = 80;
 
     static LevelCOmpletionScreen* create();
+    // The finished activity's menu layer hidden and snow stopped, and a new
+    // overlay added to `activity` at kZOrder.
+    static void layOver(plat::Layer* activity, SettingPanel* menu, plat::ParticleSystem* snow);
     // A new scene holding a new overlay; nothing calls it.
     static plat::Scene* createScene();
 

@@ -1,11 +1,11 @@
 #include "NightView.h"
 
 #include "ActivityBar.h"
+#include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "CreatureFlight.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "ImageChangeAction.h"
 #include "LevelCOmpletionScreen.h"
 #include "LevelScreen.h"
@@ -13,16 +13,11 @@
 #include "SettingPanel.h"
 #include "SoundAction.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
-#include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
-#include "plat/scene/Touch.h"
 #include "plat/skeleton/SkeletonAnimation.h"
 #include "plat/ui/ParticleSystem.h"
 #include "plat/ui/ProgressTimer.h"
@@ -107,17 +102,11 @@ bool NightView::init() {
     setClassName("NightView");
     RunningPhase = 5;
 
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("NightView"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
-
-    menuLayer = SettingPanel::create();
-    addChild(menuLayer, 100);
-    particleLayer = ParticleSetup::create();
-    addChild(particleLayer, 100);
-    snow = ParticleSystem::create("New_Snow_Falling.plist");
-    snow->resetSystem();
-    addChild(snow, 99);
+    announceScreen("NightView");
+    const ActivityLayers layers = addActivityLayers(this);
+    menuLayer = layers.menu;
+    particleLayer = layers.particles;
+    snow = addSnow(this);
 
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 centre(win.width / 2, win.height / 2);
@@ -135,11 +124,7 @@ bool NightView::init() {
     }
 
     scheduleOnce(schedule_selector(NightView::EnabledKeyBack), 1.0f);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     scheduleUpdate();
     return true;
 }
@@ -224,18 +209,12 @@ void NightView::update(float) {
     if (percent() < 95.f) return;
     particleLayer->ResetParticle(true, Vec2(0, 0), 0.5f);
     unscheduleUpdate();
-    menuLayer->setVisible(false);
-    snow->stopSystem();
-    if (LevelCOmpletionScreen* overlay = LevelCOmpletionScreen::create()) addChild(overlay, kOverlayZOrder);
+    LevelCOmpletionScreen::layOver(this, menuLayer, snow);
 }
 
 // ---- switches ------------------------------------------------------------------------------
 
-void NightView::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
+void NightView::EnabledKeyBack(float) { listenToBackKey(this); }
 
 void NightView::Touch_Enable(float) { getEventDispatcher()->setEnabled(true); }
 
@@ -249,13 +228,9 @@ void NightView::Touch_Method(float seconds) {
 
 // ---- input ---------------------------------------------------------------------------------
 
-void NightView::locate(Touch* touch) {
-    touchPoint = convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
-}
+void NightView::locate(Touch* touch) { touchPoint = touchPointIn(this, touch); }
 
-bool NightView::hits(const Node* creature) const {
-    return creature && creature->isVisible() && creature->getBoundingBox().containsPoint(touchPoint);
-}
+bool NightView::hits(const Node* creature) const { return CreatureFlight::isHit(creature, touchPoint); }
 
 void NightView::burstAt(const Vec2& position) {
     ParticleSystem* burst = ParticleSystem::create("ToolCompleteParticle copy.plist");
@@ -321,14 +296,11 @@ void NightView::onTouchMoved(Touch* touch, Event*) { locate(touch); }
 
 void NightView::onTouchEnded(Touch* touch, Event*) {
     locate(touch);
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
+    logTouchPoint(touchPoint);
 }
 
 void NightView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }

@@ -82,7 +82,6 @@ class SettingPanel;
 class NightView : public plat::Layer {
 public:
     static constexpr float kPraiseHoldOff = 4.0f;
-    static constexpr int kOverlayZOrder = 80;
     static constexpr int kBeeWarningCount = 9;
 
     // A new scene holding a new NightView.

@@ -1,26 +1,21 @@
 #include "SleepingView.h"
 
 #include "ActivityBar.h"
+#include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "CreatureFlight.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "LevelCOmpletionScreen.h"
 #include "LevelScreen.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
-#include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
-#include "plat/scene/Touch.h"
 #include "plat/skeleton/SkeletonAnimation.h"
 #include "plat/skeleton/Slot.h"
 #include "plat/ui/ParticleSystem.h"
@@ -77,17 +72,11 @@ bool SleepingView::init() {
     setClassName("SleepingView");
     RunningPhase = 6;
 
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("SleepingView"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
-
-    menuLayer = SettingPanel::create();
-    addChild(menuLayer, 100);
-    particleLayer = ParticleSetup::create();
-    addChild(particleLayer, 100);
-    snow = ParticleSystem::create("New_Snow_Falling.plist");
-    snow->resetSystem();
-    addChild(snow, 99);
+    announceScreen("SleepingView");
+    const ActivityLayers layers = addActivityLayers(this);
+    menuLayer = layers.menu;
+    particleLayer = layers.particles;
+    snow = addSnow(this);
 
     AudioEngine::getInstance()->playBackgroundMusic("LEVEL SCREEN.mp3", true);
 
@@ -104,11 +93,7 @@ bool SleepingView::init() {
 
     schedule(schedule_selector(SleepingView::Random_Animation));
     scheduleOnce(schedule_selector(SleepingView::EnabledKeyBack), 1.0f);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     scheduleUpdate();
     return true;
 }
@@ -230,18 +215,12 @@ void SleepingView::update(float) {
         fireflies[static_cast<size_t>(i)]->stopAllActions();
         fireflies[static_cast<size_t>(i)]->setScale(0);
     }
-    menuLayer->setVisible(false);
-    snow->stopSystem();
-    if (LevelCOmpletionScreen* overlay = LevelCOmpletionScreen::create()) addChild(overlay, kOverlayZOrder);
+    LevelCOmpletionScreen::layOver(this, menuLayer, snow);
 }
 
 // ---- switches ------------------------------------------------------------------------------
 
-void SleepingView::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
+void SleepingView::EnabledKeyBack(float) { listenToBackKey(this); }
 
 void SleepingView::Touch_Enable(float) { getEventDispatcher()->setEnabled(true); }
 
@@ -255,13 +234,9 @@ void SleepingView::Touch_Method(float seconds) {
 
 // ---- input ---------------------------------------------------------------------------------
 
-void SleepingView::locate(Touch* touch) {
-    touchPoint = convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
-}
+void SleepingView::locate(Touch* touch) { touchPoint = touchPointIn(this, touch); }
 
-bool SleepingView::hits(const Node* creature) const {
-    return creature && creature->isVisible() && creature->getBoundingBox().containsPoint(touchPoint);
-}
+bool SleepingView::hits(const Node* creature) const { return CreatureFlight::isHit(creature, touchPoint); }
 
 void SleepingView::burstAt(const Vec2& position) {
     ParticleSystem* burst = ParticleSystem::create("ToolCompleteParticle.plist");
@@ -318,14 +293,11 @@ void SleepingView::onTouchMoved(Touch* touch, Event*) { locate(touch); }
 
 void SleepingView::onTouchEnded(Touch* touch, Event*) {
     locate(touch);
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
+    logTouchPoint(touchPoint);
 }
 
 void SleepingView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }

@@ -93,7 +93,6 @@ class SettingPanel;
 class SleepingView : public plat::Layer {
 public:
     static constexpr float kPraiseHoldOff = 4.0f;
-    static constexpr int kOverlayZOrder = 80;
     static constexpr float kSnoreRestSeconds = 3.0f;
     static constexpr const char* kCharacterJson = "Tovik_Character For Animation.json";
     static constexpr const char* kCharacterAtlas = "Tovik_Character For Animation.atlas";

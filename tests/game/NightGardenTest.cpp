@@ -229,7 +229,7 @@ TEST_F(NightGardenTest, TheTapThatReachesNinetyFiveShowsTheOverlayInTheNextFrame
     TestClock::tick();
     LevelCOmpletionScreen* overlay = overlayOn<LevelCOmpletionScreen>(v);
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->getLocalZOrder(), NightView::kOverlayZOrder);
+    EXPECT_EQ(overlay->getLocalZOrder(), LevelCOmpletionScreen::kZOrder);
     EXPECT_FALSE(v->getMenuLayer()->isVisible());
     EXPECT_FALSE(v->getSnow()->isActive());
     EXPECT_EQ(v->getParticleLayer()->getPendingKind(), 1) << "the phase burst";

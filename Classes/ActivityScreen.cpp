@@ -1,0 +1,51 @@
+#include "ActivityScreen.h"
+
+#include "GoogleAnalytics.h"
+#include "ParticleSetup.h"
+#include "SettingPanel.h"
+#include "demoClass.h"
+#include "plat/audio/AudioEngine.h"
+#include "plat/core/Log.h"
+#include "plat/scene/Director.h"
+#include "plat/scene/Node.h"
+#include "plat/scene/Touch.h"
+#include "plat/ui/ParticleSystem.h"
+
+using namespace plat;
+
+void announceScreen(const char* name) {
+    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName(name));
+    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
+    demoClass::VUOPromotion_HideMoreButton();
+}
+
+ActivityLayers addActivityLayers(Node* screen) {
+    ActivityLayers layers;
+    layers.menu = SettingPanel::create();
+    screen->addChild(layers.menu, 100);
+    layers.particles = ParticleSetup::create();
+    screen->addChild(layers.particles, 100);
+    return layers;
+}
+
+ParticleSystem* addSnow(Node* screen) {
+    ParticleSystem* snow = ParticleSystem::create("New_Snow_Falling.plist");
+    snow->resetSystem();
+    screen->addChild(snow, 99);
+    return snow;
+}
+
+Vec2 touchPointIn(const Node* node, Touch* touch) {
+    return node->convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
+}
+
+void logTouchPoint(const Vec2& point) {
+    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(point.x), static_cast<double>(point.y));
+}
+
+void stopScreen(Node* screen) {
+    AudioEngine::getInstance()->stopAllEffects();
+    screen->unscheduleUpdate();
+    screen->unscheduleAllCallbacks();
+    screen->getEventDispatcher()->setEnabled(false);
+}

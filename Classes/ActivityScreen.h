@@ -1,0 +1,76 @@
+#pragma once
+// The pieces every activity screen (and its completion overlay) is put
+// together from, so each screen keeps only what is its own. None of them
+// keeps state between calls.
+//
+// announceScreen(name): the screen view "Velmorin : <name>" to the
+// analytics host, then the host's home-screen popup off and its promotion
+// button hidden.
+//
+// addActivityLayers(screen): the menu layer (SettingPanel) and then the
+// particle layer (ParticleSetup), both children of `screen` at z 100.
+// addSnow(screen): the falling snow "New_Snow_Falling.plist", reset, a child
+// at z 99.
+//
+// listenToTouches(screen, swallow): a one-by-one touch listener handing
+// began, moved and ended to the screen's own onTouchBegan / onTouchMoved /
+// onTouchEnded, at the screen's scene-graph priority; it swallows a claimed
+// touch only when asked. listenToBackKey(screen): a key listener handing
+// key releases to the screen's onKeyReleased.
+//
+// touchPointIn(node, touch): the touch's point in `node`'s own coordinates.
+// logTouchPoint(point): the debug line "Vec2(POSX*%.0f,POSY*%.0f)" a screen
+// writes when a touch ends.
+//
+// stopScreen(screen): what a screen does before it hands over to another:
+// every effect stopped, the screen's update and every callback of it
+// unscheduled, all input off (the next scene's transition switches it on).
+
+#include "plat/core/Geometry.h"
+#include "plat/scene/EventDispatcher.h"
+#include "plat/scene/EventKeyboard.h"
+#include "plat/scene/EventListenerKeyboard.h"
+#include "plat/scene/EventListenerTouchOneByOne.h"
+
+namespace plat {
+class Event;
+class Node;
+class ParticleSystem;
+class Touch;
+}  // namespace plat
+class ParticleSetup;
+class SettingPanel;
+
+struct ActivityLayers {
+    SettingPanel* menu = nullptr;
+    ParticleSetup* particles = nullptr;
+};
+
+void announceScreen(const char* name);
+
+ActivityLayers addActivityLayers(plat::Node* screen);
+plat::ParticleSystem* addSnow(plat::Node* screen);
+
+template <class Screen>
+void listenToTouches(Screen* screen, bool swallow = false) {
+    auto* listener = plat::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [screen](plat::Touch* t, plat::Event* e) { return screen->onTouchBegan(t, e); };
+    listener->onTouchMoved = [screen](plat::Touch* t, plat::Event* e) { screen->onTouchMoved(t, e); };
+    listener->onTouchEnded = [screen](plat::Touch* t, plat::Event* e) { screen->onTouchEnded(t, e); };
+    listener->setSwallowTouches(swallow);
+    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
+}
+
+template <class Screen>
+void listenToBackKey(Screen* screen) {
+    auto* listener = plat::EventListenerKeyboard::create();
+    listener->onKeyReleased = [screen](plat::EventKeyboard::KeyCode code, plat::Event* e) {
+        screen->onKeyReleased(code, e);
+    };
+    screen->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
+}
+
+plat::Vec2 touchPointIn(const plat::Node* node, plat::Touch* touch);
+void logTouchPoint(const plat::Vec2& point);
+
+void stopScreen(plat::Node* screen);
