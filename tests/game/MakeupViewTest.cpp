@@ -122,10 +122,32 @@ TEST_F(MakeupTest, EntryLockIgnoresTapsButNotTheEyes) {
 }
 
 TEST_F(MakeupTest, OpeningVoiceAtOneSecondAndBackKeyFromThen) {
+    // Straight in, without a transition, so the scene's first second is ours.
+    plat::Director::getInstance()->replaceScene(MakeupView::createScene());
+    plat::TestClock::tick(2);
+    ASSERT_EQ(gametest::runningScreen(), "MakeupView");
+    plat::TestClock::tickSeconds(0.8);
+    back();
+    plat::TestClock::tick();
+    EXPECT_EQ(gametest::runningScreen(), "MakeupView") << "no back key before 1.0 s";
+    EXPECT_EQ(effects("Can you help me with my make up.mp3"), 0);
+    plat::TestClock::tickSeconds(0.3);
+    EXPECT_EQ(effects("Can you help me with my make up.mp3"), 1);
+    back();
+    EXPECT_TRUE(runUntilScreen("LevelScreen"));
+}
+
+TEST_F(MakeupTest, LampSwitchesBetweenYellowAndBlue) {
+    FixedRandom random(0);  // d1 = d2 = 5 s
     MakeupView* v = enter();
     ASSERT_NE(v, nullptr);
-    plat::TestClock::tickSeconds(1.1);
-    EXPECT_EQ(effects("Can you help me with my make up.mp3"), 1);
+    EXPECT_EQ(v->lamp()->getPictureName(), "Yellow_Light.png");
+    plat::TestClock::tickUntil([v] { return v->lamp()->getPictureName() == "Blue_Light.png"; }, 1200);
+    EXPECT_EQ(v->lamp()->getPictureName(), "Blue_Light.png");
+    plat::TestClock::tickSeconds(4.9);
+    EXPECT_EQ(v->lamp()->getPictureName(), "Blue_Light.png");
+    plat::TestClock::tickSeconds(0.4);
+    EXPECT_EQ(v->lamp()->getPictureName(), "Yellow_Light.png");
 }
 
 // ---- items and moods ------------------------------------------------------------------------
@@ -445,6 +467,9 @@ TEST_F(MakeupTest, AllFiveCategoriesCompleteTheScene) {
     EXPECT_GT(v->nextButton()->getNumberOfRunningActions(), 0u) << "the next button pulses";
     plat::TestClock::tickSeconds(0.6);
     EXPECT_EQ(effects("PARTICLE.mp3"), 1);
+    // The last item's tool burst was still waiting: the phase burst took its
+    // place (and its time).
+    EXPECT_EQ(effects("PARTICLE 1.mp3"), 4);
     plat::TestClock::tickSeconds(1.0);
     EXPECT_EQ(mood(v), "Char_Happy.png");
     // Once a visit.
