@@ -248,3 +248,66 @@ TEST_F(MilkshakeDragTest, NothingIsTakenWhileBusyOrAwayFromTheItem) {
 
 }  // namespace
 }  // namespace milkshaketest
+
+namespace milkshaketest {
+namespace {
+
+class MilkshakeDropZoneTest : public MilkshakeTest {
+protected:
+    // Holds the step's item, its tilt or lift done, and moves the finger
+    // straight to `finger`: the drop is tested at that one move.
+    bool dropsAt(const Vec2& finger) {
+        down(gestureFor(*food()).grab);
+        TestClock::tickSeconds(0.35);
+        move(finger);
+        return food()->dragState != 1;
+    }
+};
+
+// Each step has its own zone: the blender's mouth for the packet, a
+// rectangle around the finger against the one over the glass for the jug.
+TEST_F(MilkshakeDropZoneTest, FixedZonesByStep) {
+    const struct {
+        int step;
+        Vec2 finger;
+        bool drops;
+        const char* why;
+    } cases[] = {
+        {3, Vec2(511, 290), false, "the packet over the marker, below the mouth"},
+        {3, Vec2(511, 330), true, "the tilted packet reaches into the mouth"},
+        {3, Vec2(250, 450), false, "left of the mouth"},
+        {7, Vec2(650, 400), false, "the jug's picture meets the zone, the finger's reach does not"},
+        {7, Vec2(637, 400), true, "the finger's reach meets the zone"},
+        {7, Vec2(518, 230), false, "the reach ends below the zone"},
+        {7, Vec2(518, 240), true, "the reach meets it from below"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(plat::formatString("step %d at (%.0f, %.0f): %s", c.step, c.finger.x, c.finger.y, c.why));
+        openSettled(c.step);
+        EXPECT_EQ(dropsAt(c.finger), c.drops);
+        up(c.finger);
+    }
+}
+
+// The piece, the honey and the lid drop on marker 1's box as it is at that
+// moment: a point beside its resting size misses, and the same point hits
+// once the pulse has grown it.
+TEST_F(MilkshakeDropZoneTest, MarkerBoxFollowsThePulse) {
+    const struct {
+        int step;
+        float halfWidth;  // of the held item
+    } cases[] = {{10, 60}, {15, 45}, {24, 110}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        FoodView* f = openSettled(c.step);  // 2.0 s: the marker rests at 0.2 until 2.6 s
+        const Vec2 beside(511 + 20 + c.halfWidth + 10, 442 - milkshake::kHangAbove);
+        EXPECT_FALSE(dropsAt(beside)) << "the marker at rest";
+        TestClock::tickSeconds(0.9);  // 3.25 s: grown to 0.4 and turning
+        move(beside);
+        EXPECT_EQ(f->dragState, 2) << "the grown marker";
+        up(beside);
+    }
+}
+
+}  // namespace
+}  // namespace milkshaketest
