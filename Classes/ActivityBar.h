@@ -1,5 +1,5 @@
 #pragma once
-// The progress bar of the night garden and bedtime: a back picture (scaled
+// The progress bar of the night garden, bedtime and the food cutting steps: a back picture (scaled
 // POSX, POSY, added to `parent` at `position` and `zOrder`) holding, at the
 // centre of its content, a bar-type progress timer over `frontPicture` with
 // midpoint (0, 1) and change rate (1, 0), so it fills from left to right;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ActivityScreen.h"
 #include "AlbumCamera.h"
 #include "AlbumSlots.h"
 #include "AlbumView.h"
@@ -10,7 +11,6 @@
 #include "FoodView.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "ImageChangeAction.h"
 #include "LevelScreen.h"
 #include "ParticleSetup.h"
@@ -25,10 +25,6 @@
 #include "plat/render/Sprite.h"
 #include "plat/render/TextureCache.h"
 #include "plat/scene/Director.h"
-#include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
-#include "plat/scene/Touch.h"
 #include "plat/skeleton/SkeletonAnimation.h"
 #include "plat/skeleton/Slot.h"
 #include "plat/skeleton/TrackEntry.h"
@@ -70,19 +66,16 @@ bool DressUpView::init() {
     if (!Layer::init()) return false;
     setClassName("DressUpView");
 
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("DressUpView"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
+    announceScreen("DressUpView");
 
     // The previous screen's pictures go before this one's are loaded.
     TextureCache::getInstance()->removeAllTextures();
     TextureCache::getInstance()->removeUnusedTextures();
 
-    menuLayer = SettingPanel::create();
-    addChild(menuLayer, 100);
+    const ActivityLayers layers = addActivityLayers(this);
+    menuLayer = layers.menu;
+    particleLayer = layers.particles;
     menuLayer->setPosition(design(350, 2));
-    particleLayer = ParticleSetup::create();
-    addChild(particleLayer, 100);
 
     buildBackdrop();
     scheduleOnce(schedule_selector(DressUpView::Start_Vocal), 1.0f);
@@ -100,21 +93,13 @@ bool DressUpView::init() {
     scheduleOnce(schedule_selector(DressUpView::EnabledKeyBack), 1.0f);
     Touch_Method(6.0f);
 
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    listener->setSwallowTouches(false);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     scheduleUpdate();
     return true;
 }
 
 void DressUpView::buildBackdrop() {
-    if (ParticleSystem* snow = ParticleSystem::create("New_Snow_Falling.plist")) {
-        snow->resetSystem();
-        addChild(snow, 99);
-    }
+    addSnow(this);
     const Size win = Director::getInstance()->getWinSize();
     background = createSprite(this, "Dress_up_BG.png", Vec2(win.width / 2, win.height / 2));
     background->runAction(DelayTime::create(6.5f));
@@ -236,11 +221,7 @@ void DressUpView::squeezeForWideScreen() {
 
 void DressUpView::Tap_Sound() { playEffect("main panel tap.mp3"); }
 
-void DressUpView::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
+void DressUpView::EnabledKeyBack(float) { listenToBackKey(this); }
 
 void DressUpView::Touch_Disable() { getEventDispatcher()->setEnabled(false); }
 
@@ -269,9 +250,8 @@ void DressUpView::update(float) {
 // ---- input -------------------------------------------------------------------------------
 
 void DressUpView::locate(Touch* touch) {
-    const Vec2 gl = Director::getInstance()->convertToGL(touch->getLocationInView());
-    touchPoint = convertToNodeSpace(gl);
-    panelTouchPoint = panelLayer->convertToNodeSpace(gl);
+    touchPoint = touchPointIn(this, touch);
+    panelTouchPoint = touchPointIn(panelLayer, touch);
 }
 
 bool DressUpView::onTouchBegan(Touch* touch, Event*) {
@@ -309,7 +289,7 @@ void DressUpView::onTouchMoved(Touch* touch, Event*) { locate(touch); }
 
 void DressUpView::onTouchEnded(Touch* touch, Event*) {
     locate(touch);
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint.x, touchPoint.y);
+    logTouchPoint(touchPoint);
 }
 
 void DressUpView::pressButton(Sprite* button) {
@@ -399,10 +379,7 @@ void DressUpView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
 }
 
 void DressUpView::leaveToLevelMap(float fadeSeconds) {
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(fadeSeconds, LevelScreen::createScene()));
 }
 

@@ -1,5 +1,6 @@
 #include "FoodCompletion.h"
 
+#include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "FoodView.h"
 #include "GameGlobals.h"
@@ -9,7 +10,6 @@
 #include "ParticleSetup.h"
 #include "TransitionRoundFade.h"
 #include "plat/actions/Actions.h"
-#include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
@@ -93,10 +93,7 @@ void FoodCompletion::touchBegan(FoodView& view) const {
     if (!pressed) return;
 
     Var_FoodView = 0;
-    AudioEngine::getInstance()->stopAllEffects();
-    view.unscheduleUpdate();
-    view.unscheduleAllCallbacks();
-    view.Touch_Disable();
+    stopScreen(&view);
     view.Tap_Sound();
     TapEffect(pressed);
     Scene* next = pressed == view.replayButton ? FoodView::createScene()

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ActivityBar.h"
 #include "CommonFunctions.h"
 #include "FoodView.h"
 #include "GameRandom.h"
@@ -47,17 +48,10 @@ void makeHalf(FoodView& view, int number, int side, float scale, float rotation,
 
 void FoodCutting::createPlayArea(FoodView& view) const {
     // 1. The bar, filling from the left.
-    view.barBack = createSprite(&view, "Progress-back.png", Vec2(512 * POSX, 743 * POSY), kBarZOrder);
-    Sprite* front = Sprite::create("Progress-front.png");
-    if (!front) front = Sprite::create();
-    view.progressBar = ProgressTimer::create(front);
-    const Size box = view.barBack->getContentSize();
-    view.progressBar->setPosition(Vec2(box.width / 2, box.height / 2));
-    view.progressBar->setType(ProgressTimer::Type::BAR);
-    view.progressBar->setMidpoint(Vec2(0, 1));
-    view.progressBar->setBarChangeRate(Vec2(1, 0));
-    view.progressBar->setPercentage(0);
-    view.barBack->addChild(view.progressBar);
+    const ActivityBar bar =
+        createActivityBar(&view, "Progress-back.png", "Progress-front.png", Vec2(512 * POSX, 743 * POSY), kBarZOrder);
+    view.barBack = bar.back;
+    view.progressBar = bar.bar;
 
     // 2. The background keeps the step busy for its first 1.5 s.
     view.makeBackground("FV_FC_BG.png")->runAction(DelayTime::create(kBusySeconds));
