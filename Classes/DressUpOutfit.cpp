@@ -38,145 +38,80 @@ Names outfitSlots(int v) {
 
 void append(Names& to, const Names& more) { to.insert(to.end(), more.begin(), more.end()); }
 
-DressUpCategory caps() {
-    DressUpCategory c;
-    c.id = 1;
-    c.name = "caps";
-    c.global = &Dress_Up_cap;
-    c.valueOffset = -1;
-    c.thumbnailPicture = "thumb_Cap-%d.png";
-    c.reaction = "Dress up_cap";
-    c.prompt = "Choose a Fancy Cap.mp3";
-    c.logDefault = "change_Defult";
-    c.logAgain = "change_no";
-    c.logOther = "change";
-    c.flyingPicture = "used_cap-%d.png";
-    c.targets = {Vec2(669, 659)};
-    c.flightTime = 0.35f;
-    c.burstPoint = Vec2(677, 647);
-    c.burstSkippedFor = 0;
-    c.switchDelay = 0.35f;
-    c.hiddenFirst = kDefaultCap;
-    c.shown.push_back(kDefaultCap);
-    for (int v = 1; v <= 9; ++v) {
-        append(c.hiddenFirst, capSlots(v));
-        c.shown.push_back(capSlots(v));
-    }
-    return c;
+// Value 0 shows `defaults`, and every switch hides them first.
+void startWith(DressUpCategory& c, const Names& defaults) {
+    append(c.hiddenFirst, defaults);
+    c.shown.push_back(defaults);
 }
 
-DressUpCategory glasses() {
-    DressUpCategory c;
-    c.id = 2;
-    c.name = "glasses";
-    c.global = &Dress_up_glass;
-    c.valueOffset = 0;
-    c.thumbnailPicture = "thumb_glass_%d.png";
-    c.reaction = "Wow";
-    c.prompt = "Select a right Glaases.mp3";
-    c.logAgain = "change_no_glass";
-    c.logOther = "change_glass";
-    c.flyingPicture = "used_glass_0%d.png";
-    c.pictureOffset = -1;
-    c.targets = {Vec2(686, 565)};
-    c.flightTime = 0.3f;
-    c.burstPoint = Vec2(684, 561);
-    c.burstSkippedFor = 1;
-    c.switchDelay = 0.2f;
-    c.shown.push_back({});  // 0: nothing chosen yet
-    for (int v = 1; v <= 10; ++v) {
-        c.hiddenFirst.push_back(numbered("Goggles_%d", v));
-        c.shown.push_back({numbered("Goggles_%d", v)});
+// Values first..last each show slotsOf(v), and every switch hides them first.
+template <class SlotsOf>
+void addValues(DressUpCategory& c, int first, int last, SlotsOf slotsOf) {
+    for (int v = first; v <= last; ++v) {
+        append(c.hiddenFirst, slotsOf(v));
+        c.shown.push_back(slotsOf(v));
     }
-    return c;
 }
 
-DressUpCategory outfits() {
-    DressUpCategory c;
-    c.id = 3;
-    c.name = "outfits";
-    c.global = &Dress_Up_Dress;
-    c.valueOffset = -1;
-    c.thumbnailPicture = "thumb_Dress-%d.png";
-    c.reaction = "Dress_Up";
-    c.prompt = "Choose the perfect outfit.mp3";
-    c.logDefault = "change_Defult_glass";
-    c.logAgain = "change_no_glass";
-    c.logOther = "change_glass";
-    c.flyingPicture = "Used_Dress-%d.png";
-    c.targets = {Vec2(688, 357)};
-    c.flightTime = 0.3f;
-    c.burstPoint = Vec2(675, 371);
-    c.burstSkippedFor = 0;
-    c.switchDelay = 0.2f;
-    c.hiddenFirst = kDefaultOutfit;
+// The outfits hide their parts kind by kind, not value by value.
+void addOutfitValues(DressUpCategory& c) {
     for (int v = 1; v <= 8; ++v) c.hiddenFirst.push_back(numbered("%d_Pent", v));
     for (int v = 1; v <= 8; ++v) c.hiddenFirst.push_back(numbered("%d_Shirt", v));
     c.hiddenFirst.push_back("9_Dress");
     append(c.hiddenFirst, {"1_Sleve_L", "1_Sleve_R"});
     for (int v = 2; v <= 9; ++v) append(c.hiddenFirst, {numbered("%d_L_Slive", v), numbered("%d_R_Slive", v)});
     c.hiddenFirst.push_back("2_Back_Cloth");
-    c.shown.push_back(kDefaultOutfit);
     for (int v = 1; v <= 9; ++v) c.shown.push_back(outfitSlots(v));
-    return c;
 }
 
-DressUpCategory shoes() {
-    DressUpCategory c;
-    c.id = 4;
-    c.name = "shoes";
-    c.global = &Dress_Up_Shose;
-    c.valueOffset = -1;
-    c.thumbnailPicture = "thumb_Shoes-%d.png";
-    c.reaction = "Dress_Up_Shoes";
-    c.prompt = "Select a good pair of Shoes.mp3";
-    c.logDefault = "change_Defult_shose";
-    c.logAgain = "change_no_shose";
-    c.logOther = "change_shose";
-    c.flyingPicture = "used_shoes-%d.png";
-    c.targets = {Vec2(681, 199)};
-    c.flightTime = 0.3f;
-    c.burstPoint = Vec2(683, 191);
-    c.burstSkippedFor = 0;
-    c.switchDelay = 0.2f;
-    c.hiddenFirst = kDefaultShoes;
-    c.shown.push_back(kDefaultShoes);
-    for (int v = 1; v <= 9; ++v) {
-        c.hiddenFirst.push_back(numbered("%d_Shoes", v));
-        c.shown.push_back({numbered("%d_Shoes", v)});
-    }
-    return c;
-}
+std::array<DressUpCategory, 5> buildTable() {
+    // One row a category, in the order of DressUpCategory's fields: id, name,
+    // global, valueOffset, thumbnailPicture, reaction, prompt; logDefault,
+    // logAgain, logOther; flyingPicture, pictureOffset, targets, flightTime,
+    // burstPoint, burstSkippedFor, switchDelay; the slots, filled below.
+    std::array<DressUpCategory, 5> t = {{
+        {1, "caps", &Dress_Up_cap, -1, "thumb_Cap-%d.png", "Dress up_cap", "Choose a Fancy Cap.mp3",
+         "change_Defult", "change_no", "change",
+         "used_cap-%d.png", 0, {Vec2(669, 659)}, 0.35f, Vec2(677, 647), 0, 0.35f, {}, {}},
+        {2, "glasses", &Dress_up_glass, 0, "thumb_glass_%d.png", "Wow", "Select a right Glaases.mp3",
+         nullptr, "change_no_glass", "change_glass",
+         "used_glass_0%d.png", -1, {Vec2(686, 565)}, 0.3f, Vec2(684, 561), 1, 0.2f, {}, {}},
+        {3, "outfits", &Dress_Up_Dress, -1, "thumb_Dress-%d.png", "Dress_Up", "Choose the perfect outfit.mp3",
+         "change_Defult_glass", "change_no_glass", "change_glass",
+         "Used_Dress-%d.png", 0, {Vec2(688, 357)}, 0.3f, Vec2(675, 371), 0, 0.2f, {}, {}},
+        {4, "shoes", &Dress_Up_Shose, -1, "thumb_Shoes-%d.png", "Dress_Up_Shoes",
+         "Select a good pair of Shoes.mp3",
+         "change_Defult_shose", "change_no_shose", "change_shose",
+         "used_shoes-%d.png", 0, {Vec2(681, 199)}, 0.3f, Vec2(683, 191), 0, 0.2f, {}, {}},
+        {5, "gloves", &Dress_up_Glovse, -1, "thumb_Glove-%d.png", "Use_Gloves",
+         "It's cold choose some gloves for me.mp3",
+         "change_Defult_glass", "change_no_glass", "change_glass",
+         "used_Glove-%d.png", 0, {Vec2(523, 321), Vec2(858, 328)}, 0.3f, Vec2(652, 393), 0, 0.2f, {}, {}},
+    }};
+    DressUpCategory& caps = t[0];
+    startWith(caps, kDefaultCap);
+    addValues(caps, 1, 9, capSlots);
 
-DressUpCategory gloves() {
-    DressUpCategory c;
-    c.id = 5;
-    c.name = "gloves";
-    c.global = &Dress_up_Glovse;
-    c.valueOffset = -1;
-    c.thumbnailPicture = "thumb_Glove-%d.png";
-    c.reaction = "Use_Gloves";
-    c.prompt = "It's cold choose some gloves for me.mp3";
-    c.logDefault = "change_Defult_glass";
-    c.logAgain = "change_no_glass";
-    c.logOther = "change_glass";
-    c.flyingPicture = "used_Glove-%d.png";
-    c.targets = {Vec2(523, 321), Vec2(858, 328)};
-    c.flightTime = 0.3f;
-    c.burstPoint = Vec2(652, 393);
-    c.burstSkippedFor = 0;
-    c.switchDelay = 0.2f;
-    c.hiddenFirst = kDefaultGloves;
-    c.shown.push_back(kDefaultGloves);
-    for (int v = 1; v <= 9; ++v) {
-        append(c.hiddenFirst, {numbered("%d_L_Glove", v), numbered("%d_R_Glove", v)});
-        c.shown.push_back({numbered("%d_L_Glove", v), numbered("%d_R_Glove", v)});
-    }
-    return c;
+    DressUpCategory& glasses = t[1];
+    glasses.shown.push_back({});  // 0: nothing chosen yet
+    addValues(glasses, 1, 10, [](int v) { return Names{numbered("Goggles_%d", v)}; });
+
+    DressUpCategory& outfits = t[2];
+    startWith(outfits, kDefaultOutfit);
+    addOutfitValues(outfits);
+
+    DressUpCategory& shoes = t[3];
+    startWith(shoes, kDefaultShoes);
+    addValues(shoes, 1, 9, [](int v) { return Names{numbered("%d_Shoes", v)}; });
+
+    DressUpCategory& gloves = t[4];
+    startWith(gloves, kDefaultGloves);
+    addValues(gloves, 1, 9, [](int v) { return Names{numbered("%d_L_Glove", v), numbered("%d_R_Glove", v)}; });
+    return t;
 }
 
 const std::array<DressUpCategory, 5>& table() {
-    static const std::array<DressUpCategory, 5> t = {caps(), glasses(), outfits(), shoes(), gloves()};
+    static const std::array<DressUpCategory, 5> t = buildTable();
     return t;
 }
 

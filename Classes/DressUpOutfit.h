@@ -42,6 +42,7 @@ namespace plat {
 class SkeletonAnimation;
 }
 
+// DressUpOutfit.cpp writes its table as rows in this field order.
 struct DressUpCategory {
     int id = 0;                  // 1..5, the tab
     const char* name = "";       // for log lines
