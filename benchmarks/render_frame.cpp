@@ -98,6 +98,24 @@ void renderFrames(benchmark::State& state, bool translucent) {
     plat::Renderer::setHelperThreads(before);
 }
 
+// One helper after three: the pool is first run on three helpers, then set
+// to one; the figure should match a pool that was always one helper.
+void BM_RenderFrame50TranslucentOneAfterThree(benchmark::State& state) {
+    Scene50 scene(true, static_cast<int>(state.range(0)));
+    int before = plat::Renderer::getHelperThreads();
+    std::vector<uint32_t> frame(1024 * 768);
+    plat::Renderer renderer;
+    plat::Renderer::setHelperThreads(3);
+    renderer.renderFrame(scene.root, frame.data(), 1024, 768, plat::Size(1024, 768));
+    plat::Renderer::setHelperThreads(1);
+    for (auto _ : state) {
+        renderer.renderFrame(scene.root, frame.data(), 1024, 768, plat::Size(1024, 768));
+        benchmark::DoNotOptimize(frame.data());
+        benchmark::ClobberMemory();
+    }
+    plat::Renderer::setHelperThreads(before);
+}
+
 void BM_RenderFrame50Mixed(benchmark::State& state) { renderFrames(state, false); }
 void BM_RenderFrame50Translucent(benchmark::State& state) { renderFrames(state, true); }
 
@@ -112,7 +130,13 @@ BENCHMARK(BM_RenderFrame50Translucent)
     ->ArgNames({"pictures", "helpers"})
     ->Args({1, 0})
     ->Args({2, 0})
+    ->Args({2, 1})
     ->Args({2, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_RenderFrame50TranslucentOneAfterThree)
+    ->ArgName("pictures")
+    ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -11,7 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
-  libpugixml-dev libsimdjson-dev
+  libpugixml-dev libsimdjson-dev nettle-dev
   libsdl2-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless
   xvfb xauth

@@ -309,5 +309,33 @@ TEST_F(RendererTest, HelperThreadsDrawTheSamePixelsAsOneThread) {
     EXPECT_NE(one.at(256, 200), rgba(0, 0, 0));  // something was drawn
 }
 
+TEST_F(RendererTest, HelperThreadCountGrowsAndShrinksThePool) {
+    Node* root = Node::create();
+    Texture2D* tex = makeTexture(32, 32, [](int x, int y) {
+        return rgba(static_cast<uint32_t>(x * 8), static_cast<uint32_t>(y * 8), 40, static_cast<uint32_t>(100 + x));
+    });
+    for (int i = 0; i < 6; ++i) {
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setPosition(static_cast<float>(80 * i), static_cast<float>(60 * i));
+        s->setRotation(static_cast<float>(23 * i));
+        s->setScale(2.f + static_cast<float>(i));
+        root->addChild(s);
+    }
+    int before = Renderer::getHelperThreads();
+    Renderer::setHelperThreads(0);
+    Frame reference = renderNode(root, 512, 400);
+    // Each count in turn, larger and smaller: the pool follows it and the
+    // pixels never change.
+    for (int n : {3, 1, 4, 2, 0, 3}) {
+        Renderer::setHelperThreads(n);
+        Frame f = renderNode(root, 512, 400);
+        EXPECT_EQ(raster::runningHelperThreads(), n) << n;
+        EXPECT_EQ(Renderer::getHelperThreads(), n);
+        EXPECT_TRUE(f.px == reference.px) << n;
+    }
+    Renderer::setHelperThreads(before);
+    EXPECT_EQ(raster::runningHelperThreads(), before);
+}
+
 }  // namespace
 }  // namespace plat::test

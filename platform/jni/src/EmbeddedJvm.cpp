@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 #include "plat/core/Log.h"
@@ -63,6 +64,21 @@ jint JNICALL vfprintfHook(FILE* /*stream*/, const char* format, va_list args) {
     return static_cast<jint>(text.size());
 }
 
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(path, ec);
+}
+
+// The class-data archive to map: the one named, else the one built beside
+// a jar class path (NAME.jar -> NAME.jsa), if it is there.
+std::string sharedArchiveFor(const EmbeddedJvm::Options& options) {
+    if (!options.sharedArchive.empty()) return isFile(options.sharedArchive) ? options.sharedArchive : "";
+    const std::string& cp = options.classPath;
+    if (cp.size() < 4 || cp.compare(cp.size() - 4, 4, ".jar") != 0 || cp.find(':') != std::string::npos) return "";
+    std::string jsa = cp.substr(0, cp.size() - 4) + ".jsa";
+    return isFile(jsa) ? jsa : "";
+}
+
 }  // namespace
 
 JavaVM* EmbeddedJvm::start(const Options& options) {
@@ -77,8 +93,13 @@ JavaVM* EmbeddedJvm::start(const Options& options) {
     setEchoOutput(options.echoOutput);
 
     // -Xrs: the VM leaves SIGINT/SIGTERM/SIGQUIT to the process that hosts it.
-    std::vector<std::string> texts = {"-Djava.class.path=" + options.classPath, "-Xrs",
-                                      "-XX:+UseSerialGC", "-XX:-UsePerfData", "-Xmx128m"};
+    std::vector<std::string> texts = {"-Djava.class.path=" + options.classPath, "-Xrs"};
+    // The least VM the bridge needs: it makes a few short calls, so the
+    // interpreter alone (no compiler threads); G1, which maps the archived
+    // module graph; a small heap; no attach listener.
+    texts.insert(texts.end(), {"-Xint", "-XX:+UseG1GC", "-XX:-UsePerfData", "-Xmx64m", "-XX:+DisableAttachMechanism"});
+    const std::string archive = sharedArchiveFor(options);
+    if (!archive.empty()) texts.push_back("-XX:SharedArchiveFile=" + archive);
     if (options.checkJni) texts.push_back("-Xcheck:jni");
     texts.insert(texts.end(), options.extra.begin(), options.extra.end());
 

@@ -117,8 +117,11 @@ bool encodeInto(const uint8_t* rgba, int width, int height, bool withAlpha, std:
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Fast settings: snapshots are written while the game runs.
-    png_set_compression_level(png, 3);
+    // Fast settings: snapshots are written while the game runs. One filter
+    // (each byte less its left neighbour) in place of trying all five on
+    // every row, and zlib's fastest level; the files stay a little larger.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) {
         const uint8_t* src = rgba + static_cast<size_t>(y) * width * 4;

@@ -544,6 +544,7 @@ public:
     void setHelpers(int n) {
         std::lock_guard<std::mutex> lock(configMutex_);
         wanted_ = std::max(0, std::min(n, 15));
+        ensureThreads();
     }
 
     int helpers() const { return wanted_; }
@@ -570,19 +571,44 @@ public:
         job_ = nullptr;
     }
 
+    // Threads alive now.
+    int running() {
+        std::lock_guard<std::mutex> config(configMutex_);
+        return static_cast<int>(threads_.size());
+    }
+
 private:
+    // Grows the pool to the wanted count, or retires the extra threads: the
+    // last ones are told to stop and joined, so a smaller count really runs
+    // on fewer threads.
     void ensureThreads() {
+        if (static_cast<int>(threads_.size()) > wanted_) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                keep_ = wanted_;
+                job_ = nullptr;
+                busy_ = static_cast<int>(threads_.size());
+                ++generation_;
+            }
+            wake_.notify_all();
+            for (size_t i = static_cast<size_t>(wanted_); i < threads_.size(); ++i) threads_[i].join();
+            threads_.resize(static_cast<size_t>(wanted_));
+            std::unique_lock<std::mutex> lock(mutex_);
+            done_.wait(lock, [this] { return busy_ == 0; });
+            keep_ = kAll;
+        }
         while (static_cast<int>(threads_.size()) < wanted_) {
             uint64_t now;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 now = generation_;
             }
-            threads_.emplace_back([this, now] { work(now); });
+            int index = static_cast<int>(threads_.size());
+            threads_.emplace_back([this, now, index] { work(now, index); });
         }
     }
 
-    void work(uint64_t seen) {
+    void work(uint64_t seen, int index) {
         RowScratch scratch;
         for (;;) {
             const std::function<void(int, RowScratch&)>* job;
@@ -591,6 +617,11 @@ private:
                 std::unique_lock<std::mutex> lock(mutex_);
                 wake_.wait(lock, [&] { return generation_ != seen; });
                 seen = generation_;
+                if (index >= keep_) {
+                    --busy_;
+                    done_.notify_all();
+                    return;
+                }
                 job = job_;
                 bands = bands_;
                 if (scratch.buf.size() < static_cast<size_t>(width_) + 8) scratch.buf.resize(static_cast<size_t>(width_) + 8);
@@ -621,6 +652,9 @@ private:
     uint64_t generation_ = 0;
     std::atomic<int> next_{0};
     int wanted_ = 0;
+    // Threads from this index on leave at the next wake-up (while shrinking).
+    static constexpr int kAll = 1 << 30;
+    int keep_ = kAll;
 };
 
 }  // namespace
@@ -663,6 +697,8 @@ void drawCommands(uint32_t* pixels, int width, int height, const std::vector<Com
 void setHelperThreads(int n) { BandPool::instance().setHelpers(n); }
 
 int helperThreads() { return BandPool::instance().helpers(); }
+
+int runningHelperThreads() { return BandPool::instance().running(); }
 
 }  // namespace raster
 }  // namespace plat

@@ -55,6 +55,9 @@ void blendGeneric(uint32_t* dst, const uint32_t* src, int n, const BlendFunc& bl
 // (default: up to 3, fewer on small machines; 0 draws on the caller only).
 void setHelperThreads(int n);
 int helperThreads();
+// The helper threads alive now: setHelperThreads grows the pool or retires
+// threads from it at once.
+int runningHelperThreads();
 // Which SIMD level the kernels use ("avx2", "sse2").
 const char* simdLevel();
 

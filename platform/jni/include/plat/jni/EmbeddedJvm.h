@@ -4,6 +4,11 @@
 // the separate target plat_jni_jvm, the only one that links libjvm; plat_jni
 // itself needs nothing but jni.h.
 //
+// The VM is the least the bridge needs, for a quick start: interpreted only
+// (the host's calls are few and short), G1 (it maps the archived module
+// graph), a 64 MB heap, no attach listener, and the class-data archive of
+// the JDK's start-up classes and the host's own (see Options).
+//
 // One VM per process, for the life of the process: JNI cannot create a second
 // one, nor a new one after DestroyJavaVM, so start() creates it on the first
 // call and later calls return the same VM (their options are ignored, with a
@@ -38,6 +43,11 @@ public:
         bool checkJni = true;            // -Xcheck:jni
         bool echoOutput = true;          // copy the VM's own output to stderr
         std::vector<std::string> extra;  // more options, e.g. "-Dname=value"
+        // A class-data archive to map at start (-XX:SharedArchiveFile); when
+        // empty, NAME.jsa beside a class path NAME.jar, if there is one (the
+        // build dumps one beside the host's jar). A missing or stale archive
+        // only makes the start slower.
+        std::string sharedArchive;
     };
 
     // The VM, created on the first call. Null when it cannot start (logged
