@@ -92,9 +92,11 @@ const std::vector<ScreenCase>& screens() {
         {"dressup", {{}, "dressup_album.txt", "shot dressed", ""}},
         {"album_five_photos",
          {{}, "dressup_album.txt", "shot dressed", kPhoto + kPhoto + kPhoto + kPhoto + "tap 350 130\nwait 1.5\n"}},
-        {"makeup", {{}, "", "", "wait 5\ntap 655 300\nwait 6.5\ntap 851 427\nwait 7.5\n"}},
+        // The hat chosen and its colour turned on the hue slider.
+        {"makeup_hue_hat", {{}, "makeup_album.txt", "shot madeup", "drag 278.4 380 278.4 470 0.5\nwait 1\n"}},
         {"cutting", {{}, "food_sequence.txt", "22", "down 150 380\nmove 500 380\nmove 874 380\nwait 0.2\n"}},
-        {"milkshake", {{}, "food_sequence.txt", "182", "wait 1\n"}},
+        // The first milkshake's mixer running.
+        {"milkshake", {{}, "food_sequence.txt", "tap 520.8 191", "tap 520.8 191\nwait 2\n"}},
         {"food_completion", {{}, "food_sequence.txt", "dump completion", ""}},
         {"night_garden", {{}, "night_garden_to_bedtime.txt", "shot garden", "wait 2\n"}},
         {"night_completion", {{}, "night_garden_to_bedtime.txt", "shot overlay", ""}},
