@@ -7,52 +7,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
-#include "DesktopTestSupport.h"
+#include "SessionTestSupport.h"
 
 namespace velmorin::test {
 namespace {
 
-class BathChainTest : public ::testing::Test {
-protected:
-    RunResult play(const std::string& name) {
-        std::system(("rm -rf '" + (dir_ / "data") + "' '" + (dir_ / "shots") + "'").c_str());
-        std::vector<std::string> args{"--headless",
-                                      "--language", "en",
-                                      "--assets",   VELMORIN_TEST_ASSETS,
-                                      "--data",     dir_ / "data",
-                                      "--shots",    dir_ / "shots",
-                                      "--trace",    dir_ / name,
-                                      "--script",   std::string(VELMORIN_TEST_SCRIPTS) + "/bath_chain.txt"};
-        RunResult r = runVelmorin(args);
-        EXPECT_FALSE(r.timedOut) << r.console;
-        return r;
-    }
-
-    static std::vector<std::string> logTexts(const Trace& t) {
-        std::vector<std::string> out;
-        for (const auto& e : t.of("log", "tag", "")) out.push_back(field(e, "text").asString());
-        return out;
-    }
-
-    TempDir dir_;
-};
+class BathChainTest : public SessionTest {};
 
 TEST_F(BathChainTest, TheWholeBathLeadsToTheToothBrushTheSameWayTwice) {
-    RunResult first = play("first.jsonl");
-    ASSERT_EQ(first.status, 0) << first.console;
-    RunResult second = play("second.jsonl");
-    ASSERT_EQ(second.status, 0) << second.console;
-    const std::string a = readText(dir_ / "first.jsonl"), b = readText(dir_ / "second.jsonl");
-    ASSERT_GT(a.size(), 10000u);
-    EXPECT_TRUE(a == b) << "the two traces differ";
+    ASSERT_TRUE(playTwice(committedScript("bath_chain.txt")));
 
-    const Trace t = Trace::read(dir_ / "first.jsonl");
+    const Trace t = trace();
     // The screens, in order: the bath's only way on is the tooth brush.
-    std::vector<std::string> screens;
-    for (const auto& s : t.of("scene"))
-        if (field(s, "transition").isNull()) screens.push_back(field(s, "name").asString());
+    const std::vector<std::string> screens = screensShown(t);
     const std::vector<std::string> start{"SplashActivity", "MainScreen", "LevelScreen", "BathView", "Brush_view"};
     ASSERT_GE(screens.size(), start.size());
     EXPECT_EQ(std::vector<std::string>(screens.begin(), screens.begin() + 5), start);
@@ -66,18 +34,14 @@ TEST_F(BathChainTest, TheWholeBathLeadsToTheToothBrushTheSameWayTwice) {
     // Each step counted its items to the end, in order: 40 drops wetted, 8
     // spots soaped and rinsed, 2 hair spots shampooed and rinsed, 40 drops
     // wiped.
-    const auto logs = logTexts(t);
-    std::vector<std::string> counted, expected;
-    for (const auto& l : logs)
-        if (l.rfind("counter_var====", 0) == 0) counted.push_back(l);
+    std::vector<std::string> expected;
     for (int items : {40, 8, 8, 2, 2, 40})
         for (int i = 1; i <= items; ++i) expected.push_back("counter_var====" + std::to_string(i));
-    EXPECT_EQ(counted, expected);
+    EXPECT_EQ(debugLines(t, "counter_var===="), expected);
+    const auto logs = debugLines(t);
     auto times = [&](const std::string& text) { return std::count(logs.begin(), logs.end(), text); };
     EXPECT_EQ(times("hi"), 1) << "one tooth-brush tap";
-    size_t puffs = 0;
-    for (const auto& e : t.of("audio", "file", "spray.mp3")) puffs += field(e, "op").asString() == "effect";
-    EXPECT_EQ(puffs, 15u);
+    EXPECT_EQ(effectsPlayed(t, "spray.mp3"), 15u);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "DesktopTestSupport.h"
+#include "SessionTestSupport.h"
 
 namespace velmorin::test {
 namespace {
@@ -32,12 +32,7 @@ protected:
         return r;
     }
     Trace trace() const { return Trace::read(dir_ / "trace.jsonl"); }
-    Value readDump(const std::string& name) const {
-        bool ok = false;
-        Value v = parseJson(readText(dir_ / ("shots/" + name + ".json")), &ok);
-        EXPECT_TRUE(ok) << name << ".json is not JSON";
-        return v;
-    }
+    Value readDump(const std::string& name) const { return velmorin::test::readDump(dir_, name); }
 
     TempDir dir_;
 };
@@ -305,9 +300,7 @@ TEST_F(HeadlessSessionTest, TheMapLeadsIntoEveryHouseAndBack) {
     Trace t = trace();
 
     // The screens handed over, in order (transitions left out).
-    std::vector<std::string> screens;
-    for (const auto& s : t.of("scene"))
-        if (field(s, "transition").isNull()) screens.push_back(field(s, "name").asString());
+    const std::vector<std::string> screens = screensShown(t);
     const std::vector<std::string> houses{"BathView", "MakeupView", "DressUpView",
                                           "FoodView", "NightView",  "SleepingView"};
     std::vector<std::string> expected{"SplashActivity", "MainScreen", "LevelScreen"};

@@ -8,37 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "DesktopTestSupport.h"
+#include "SessionTestSupport.h"
 
 namespace velmorin::test {
 namespace {
 
 using plat::Value;
 
-class MakeupAlbumSessionTest : public ::testing::Test {
+class MakeupAlbumSessionTest : public SessionTest {
 protected:
-    RunResult play(const std::string& scriptFile, const std::string& traceFile) {
-        RunResult r = runVelmorin({"--headless", "--assets", VELMORIN_TEST_ASSETS, "--data", dir_ / "data", "--shots",
-                                   dir_ / "shots", "--trace", dir_ / traceFile, "--script",
-                                   std::string(VELMORIN_TEST_SCRIPTS "/") + scriptFile, "--language", "en"});
-        EXPECT_FALSE(r.timedOut) << r.console;
-        EXPECT_EQ(r.status, 0) << r.console;
-        return r;
-    }
-    Value readDump(const std::string& name) const {
-        bool ok = false;
-        Value v = parseJson(readText(dir_ / ("shots/" + name + ".json")), &ok);
-        EXPECT_TRUE(ok) << name << ".json is not JSON";
-        return v;
-    }
-    // Nodes showing `picture` in a dump's scene graph.
-    static int countPicture(const Value& node, const std::string& picture) {
-        int n = field(node, "picture").asString() == picture;
-        const Value& kids = field(node, "children");
-        if (kids.getType() == Value::Type::VECTOR)
-            for (const Value& c : kids.asVector()) n += countPicture(c, picture);
-        return n;
-    }
     // The texture rectangles of the album's photo sprites (pictures of `owner`'s files).
     static void photoRects(const Value& node, std::vector<std::vector<int>>& out) {
         const std::string picture = field(node, "picture").asString();
@@ -51,35 +29,15 @@ protected:
         if (kids.getType() == Value::Type::VECTOR)
             for (const Value& c : kids.asVector()) photoRects(c, out);
     }
-    // Whether the store file holds the line "TYPE KEY=VALUE".
-    bool stored(const std::string& line) const {
-        const std::string text = readText(dir_ / "data/UserDefault.txt");
-        return text.find("\n" + line + "\n") != std::string::npos;
-    }
-    static std::vector<std::string> writtenFiles(const Trace& t) {
-        std::vector<std::string> out;
-        for (const auto& e : t.of("file", "op", "write")) out.push_back(field(e, "path").asString());
-        return out;
-    }
-    static std::vector<std::string> debugLines(const Trace& t, const std::string& prefix) {
-        std::vector<std::string> out;
-        for (const auto& e : t.of("log", "tag", ""))
-            if (field(e, "text").asString().rfind(prefix, 0) == 0) out.push_back(field(e, "text").asString());
-        return out;
-    }
-
-    TempDir dir_;
 };
 
 TEST_F(MakeupAlbumSessionTest, MadeUpTwoPhotosOneDeletedOneSavedAndTheAlbumSurvivesARelaunch) {
     // First launch.
-    play("makeup_album.txt", "first.jsonl");
-    Trace first = Trace::read(dir_ / "first.jsonl");
+    play(committedScript("makeup_album.txt"), "first.jsonl");
+    Trace first = trace("first.jsonl");
 
-    std::vector<std::string> screens;
-    for (const auto& s : first.of("scene"))
-        if (field(s, "transition").isNull()) screens.push_back(field(s, "name").asString());
-    EXPECT_EQ(screens, (std::vector<std::string>{"SplashActivity", "MainScreen", "LevelScreen", "MakeupView"}));
+    EXPECT_EQ(screensShown(first),
+              (std::vector<std::string>{"SplashActivity", "MainScreen", "LevelScreen", "MakeupView"}));
 
     // Made up before the photos: a beard and a hat went on.
     EXPECT_EQ(debugLines(first, "change"), (std::vector<std::string>{"change", "change_glass"}));
@@ -125,8 +83,8 @@ TEST_F(MakeupAlbumSessionTest, MadeUpTwoPhotosOneDeletedOneSavedAndTheAlbumSurvi
     ASSERT_FALSE(keptPhoto.empty());
 
     // Second launch over the same data folder.
-    play("makeup_album_relaunch.txt", "second.jsonl");
-    Trace second = Trace::read(dir_ / "second.jsonl");
+    play(committedScript("makeup_album_relaunch.txt"), "second.jsonl");
+    Trace second = trace("second.jsonl");
     auto loads = second.of("store", "op", "load");
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_TRUE(field(loads[0], "found").asBool());

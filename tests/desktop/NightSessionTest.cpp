@@ -9,46 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "DesktopTestSupport.h"
+#include "SessionTestSupport.h"
 
 namespace velmorin::test {
 namespace {
 
 using plat::Value;
 
-class NightSessionTest : public ::testing::Test {
+class NightSessionTest : public SessionTest {
 protected:
-    // Plays `scriptFile` twice in fresh folders; the first run's trace text.
-    std::string playTwice(const std::string& scriptFile) {
-        std::string traces[2];
-        for (int run = 0; run < 2; ++run) {
-            std::system(("rm -rf '" + (dir_ / "data") + "' '" + (dir_ / "shots") + "'").c_str());
-            RunResult r = runVelmorin({"--headless", "--assets", VELMORIN_TEST_ASSETS, "--data", dir_ / "data",
-                                       "--shots", dir_ / "shots", "--trace", dir_ / "trace.jsonl", "--script",
-                                       std::string(VELMORIN_TEST_SCRIPTS "/") + scriptFile, "--language", "en"});
-            EXPECT_FALSE(r.timedOut) << r.console;
-            EXPECT_EQ(r.status, 0) << r.console;
-            traces[run] = readText(dir_ / "trace.jsonl");
-        }
-        EXPECT_GT(traces[0].size(), 10000u);
-        EXPECT_TRUE(traces[0] == traces[1]) << "the two runs' traces differ";
-        return traces[0];
-    }
-    Trace trace() const { return Trace::read(dir_ / "trace.jsonl"); }
-    Value readDump(const std::string& name) const {
-        bool ok = false;
-        Value v = parseJson(readText(dir_ / ("shots/" + name + ".json")), &ok);
-        EXPECT_TRUE(ok) << name << ".json is not JSON";
-        return v;
-    }
-
-    // The screens handed over, in order (transitions left out).
-    static std::vector<std::string> screens(const Trace& t) {
-        std::vector<std::string> out;
-        for (const auto& s : t.of("scene"))
-            if (field(s, "transition").isNull()) out.push_back(field(s, "name").asString());
-        return out;
-    }
     // Frame of the first event of `kind` with `key` = `value`; -1 if none.
     static long long firstFrame(const Trace& t, const std::string& kind, const std::string& key,
                                 const std::string& value) {
@@ -75,15 +44,13 @@ protected:
             }
         return -1;
     }
-
-    TempDir dir_;
 };
 
 TEST_F(NightSessionTest, TheNightGardenEndsInItsOverlayAndNextOpensBedtime) {
-    playTwice("night_garden_to_bedtime.txt");
+    ASSERT_TRUE(playTwice(committedScript("night_garden_to_bedtime.txt")));
     Trace t = trace();
-    EXPECT_EQ(screens(t), (std::vector<std::string>{"SplashActivity", "MainScreen", "LevelScreen", "NightView",
-                                                    "SleepingView"}));
+    EXPECT_EQ(screensShown(t), (std::vector<std::string>{"SplashActivity", "MainScreen", "LevelScreen", "NightView",
+                                                         "SleepingView"}));
     auto overlays = t.of("overlay", "name", "LevelCOmpletionScreen");
     ASSERT_EQ(overlays.size(), 1u);
     EXPECT_EQ(field(overlays[0], "parent").asString(), "NightView");
@@ -104,10 +71,10 @@ TEST_F(NightSessionTest, TheNightGardenEndsInItsOverlayAndNextOpensBedtime) {
 }
 
 TEST_F(NightSessionTest, BedtimeEndsInItsOverlayAndHomeLeadsToTheMap) {
-    playTwice("bedtime_to_home.txt");
+    ASSERT_TRUE(playTwice(committedScript("bedtime_to_home.txt")));
     Trace t = trace();
-    EXPECT_EQ(screens(t), (std::vector<std::string>{"SplashActivity", "MainScreen", "LevelScreen", "SleepingView",
-                                                    "LevelScreen"}));
+    EXPECT_EQ(screensShown(t), (std::vector<std::string>{"SplashActivity", "MainScreen", "LevelScreen",
+                                                         "SleepingView", "LevelScreen"}));
     auto overlays = t.of("overlay", "name", "LevelCOmpletionScreen");
     ASSERT_EQ(overlays.size(), 1u);
     EXPECT_EQ(field(overlays[0], "parent").asString(), "SleepingView");
