@@ -264,6 +264,37 @@ TEST_F(RendererTest, SourceOverKernelMatchesTheScalarFormulaOnEveryLength) {
     }
 }
 
+TEST_F(RendererTest, VectorBilinearFetchMatchesTheScalarOneBitForBit) {
+    Texture2D* tex = makeTexture(37, 23, [](int x, int y) {
+        uint32_t a = static_cast<uint32_t>(40 + (x * 13 + y * 7) % 216);
+        return rgba(std::min(a, static_cast<uint32_t>(x * 7)), std::min(a, static_cast<uint32_t>(y * 11)),
+                    std::min(a, static_cast<uint32_t>((x + y) * 5)), a);
+    });
+    constexpr int64_t kOne = 1 << 16;
+    struct Case {
+        const char* what;
+        int64_t s, t, ds, dt;
+    };
+    const Case cases[] = {
+        {"squeezed, between rows", 3 * kOne + 1234, 5 * kOne + 40000, kOne * 5 / 4, 0},
+        {"on a texel row", 2 * kOne, 7 * kOne + kOne / 2, kOne * 4 / 5, 0},
+        {"stretched", kOne / 3, 11 * kOne + 999, kOne / 3, 0},
+        {"mirrored", 30 * kOne + 77, 9 * kOne + 12345, -kOne * 9 / 10, 0},
+        {"off both sides", -5 * kOne, 3 * kOne + 300, kOne * 3 / 4, 0},
+        {"above and below", 4 * kOne, -3 * kOne, kOne, 0},
+        {"bottom edge", 1 * kOne, 23 * kOne, kOne, 0},
+        {"rotated", 10 * kOne, 2 * kOne, kOne * 7 / 8, kOne / 2},
+        {"rotated off the edges", -2 * kOne, 20 * kOne, kOne, -kOne * 3 / 4},
+    };
+    for (const Case& c : cases)
+        for (int n : {8, 13, 40}) {
+            std::vector<uint32_t> vec(static_cast<size_t>(n)), ref(static_cast<size_t>(n));
+            raster::fetchBilinearSpan(*tex, c.s, c.t, c.ds, c.dt, n, vec.data(), true);
+            raster::fetchBilinearSpan(*tex, c.s, c.t, c.ds, c.dt, n, ref.data(), false);
+            EXPECT_EQ(vec, ref) << c.what << ", n=" << n;
+        }
+}
+
 TEST_F(RendererTest, TrianglesInterpolateVertexColours) {
     std::vector<uint32_t> px(4 * 4, rgba(0, 0, 0));
     Renderer r;

@@ -300,7 +300,47 @@ __attribute__((target("avx2"))) int fetchBilinearAvx2(const Texture2D& tex, int6
     return i;
 }
 
-void fetchBilinear(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64_t dt, int n, uint32_t* out) {
+// The same for a span along one texel row pair (dt = 0: no rotation): the
+// rows and their weight are the span's, only the columns move.
+__attribute__((target("avx2"))) int fetchBilinearRowAvx2(const Texture2D& tex, int64_t s, int64_t t, int64_t ds,
+                                                         int n, uint32_t* out) {
+    const uint32_t* px = tex.getPixels();
+    const int w = tex.getPixelsWide(), h = tex.getPixelsHigh();
+    const int iy = static_cast<int>(t >> 16);
+    const uint32_t* r0 = px + static_cast<size_t>(clampi(iy, 0, h - 1)) * w;
+    const uint32_t* r1 = px + static_cast<size_t>(clampi(iy + 1, 0, h - 1)) * w;
+    const int fyi = static_cast<int>((t >> 8) & 0xFF);
+    const __m256i fy = _mm256_set1_epi16(static_cast<short>(fyi));
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i dsv = _mm256_set1_epi32(static_cast<int>(ds));
+    __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(s)), _mm256_mullo_epi32(lane, dsv));
+    const __m256i ds8 = _mm256_set1_epi32(static_cast<int>(ds * 8));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i wmax2 = _mm256_set1_epi32(w - 2);
+    const __m256i ff = _mm256_set1_epi32(0xFF);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i ix = _mm256_srai_epi32(sv, 16);
+        __m256i fx = _mm256_and_si256(_mm256_srli_epi32(sv, 8), ff);
+        fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
+        __m256i cx = _mm256_min_epi32(_mm256_max_epi32(ix, zero), wmax2);
+        __m256i left = _mm256_cmpgt_epi32(zero, ix), right = _mm256_cmpgt_epi32(ix, wmax2);
+        __m256i f0, s0;
+        loadPairs(r0, cx, f0, s0);
+        __m256i r = lerp8(_mm256_blendv_epi8(f0, s0, right), _mm256_blendv_epi8(s0, f0, left), fx);
+        if (fyi) {
+            __m256i f1, s1;
+            loadPairs(r1, cx, f1, s1);
+            r = lerp8(r, lerp8(_mm256_blendv_epi8(f1, s1, right), _mm256_blendv_epi8(s1, f1, left), fx), fy);
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r);
+        sv = _mm256_add_epi32(sv, ds8);
+    }
+    return i;
+}
+
+void fetchBilinear(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64_t dt, int n, uint32_t* out,
+                   bool simd = true) {
     const uint32_t* px = tex.getPixels();
     const int w = tex.getPixelsWide(), h = tex.getPixelsHigh();
     s -= kHalf;
@@ -308,10 +348,11 @@ void fetchBilinear(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64
     // The vector path keeps coordinates in 32 bits: fine while the whole
     // span stays within +-16384 texels.
     const int64_t lim = int64_t(16384) << 16;
-    if (hasAvx2() && n >= 8 && w >= 2) {
+    if (simd && hasAvx2() && n >= 8 && w >= 2) {
         int64_t se = s + ds * n, te = t + dt * n;
         if (std::llabs(s) < lim && std::llabs(t) < lim && std::llabs(se) < lim && std::llabs(te) < lim) {
-            int done = fetchBilinearAvx2(tex, s, t, ds, dt, n, out);
+            int done = dt == 0 ? fetchBilinearRowAvx2(tex, s, t, ds, n, out)
+                               : fetchBilinearAvx2(tex, s, t, ds, dt, n, out);
             s += ds * done;
             t += dt * done;
             out += done;
@@ -675,6 +716,11 @@ void blendGeneric(uint32_t* dst, const uint32_t* src, int n, const BlendFunc& b)
         }
         dst[i] = out;
     }
+}
+
+void fetchBilinearSpan(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64_t dt, int n, uint32_t* out,
+                       bool simd) {
+    fetchBilinear(tex, s, t, ds, dt, n, out, simd);
 }
 
 const char* simdLevel() { return hasAvx2() ? "avx2" : "sse2"; }

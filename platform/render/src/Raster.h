@@ -51,6 +51,11 @@ void drawCommands(uint32_t* pixels, int width, int height, const std::vector<Com
 void blendSourceOver(uint32_t* dst, const uint32_t* src, int n);
 // Any glBlendFunc pair.
 void blendGeneric(uint32_t* dst, const uint32_t* src, int n, const BlendFunc& blend);
+// Bilinear texels for n pixels: 16.16 texel coordinates s, t of the first
+// pixel's centre and their steps per pixel; simd = false takes the scalar
+// path, which the vector ones match bit for bit.
+void fetchBilinearSpan(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64_t dt, int n, uint32_t* out,
+                       bool simd);
 // Threads that draw bands of large targets next to the calling thread
 // (default: up to 3, fewer on small machines; 0 draws on the caller only).
 void setHelperThreads(int n);
