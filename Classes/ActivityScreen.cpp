@@ -4,8 +4,10 @@
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
 #include "demoClass.h"
+#include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
+#include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/Node.h"
 #include "plat/scene/Touch.h"
@@ -41,6 +43,21 @@ Vec2 touchPointIn(const Node* node, Touch* touch) {
 
 void logTouchPoint(const Vec2& point) {
     plat::log("Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(point.x), static_cast<double>(point.y));
+}
+
+unsigned playEffect(const char* file) { return AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+Sprite* addPicture(Node* parent, const std::string& file, const Vec2& at) {
+    Sprite* sprite = Sprite::create(file);
+    if (!PLAT_ASSERT(sprite != nullptr, "Invalid filename for sprite")) sprite = Sprite::create();
+    sprite->setPosition(at);
+    parent->addChild(sprite, 0);
+    return sprite;
+}
+
+void popIn(Node* node, float wait, float grow) {
+    node->setScale(0);
+    node->runAction(Sequence::create(DelayTime::create(wait), EaseBackOut::create(ScaleTo::create(grow, 1.0f))));
 }
 
 void stopScreen(Node* screen) {

@@ -22,6 +22,15 @@
 // logTouchPoint(point): the debug line "Vec2(POSX*%.0f,POSY*%.0f)" a screen
 // writes when a touch ends.
 //
+// playEffect(file): the effect once (no loop, pitch 1, pan 0, gain 1); its id.
+//
+// addPicture(parent, file, at): a sprite of the picture at `at`, a child at
+// z 0 at its own scale 1 whatever the parent (a completion screen's units are
+// not design units); a missing picture gives the assertion report and an
+// empty sprite in its place.
+// popIn(node, wait, grow): scale 0, then after `wait` s an overshooting
+// (back-out) grow to 1 in `grow` s.
+//
 // stopScreen(screen): what a screen does before it hands over to another:
 // every effect stopped, the screen's update and every callback of it
 // unscheduled, all input off (the next scene's transition switches it on).
@@ -32,10 +41,13 @@
 #include "plat/scene/EventListenerKeyboard.h"
 #include "plat/scene/EventListenerTouchOneByOne.h"
 
+#include <string>
+
 namespace plat {
 class Event;
 class Node;
 class ParticleSystem;
+class Sprite;
 class Touch;
 }  // namespace plat
 class ParticleSetup;
@@ -72,5 +84,10 @@ void listenToBackKey(Screen* screen) {
 
 plat::Vec2 touchPointIn(const plat::Node* node, plat::Touch* touch);
 void logTouchPoint(const plat::Vec2& point);
+
+unsigned playEffect(const char* file);
+
+plat::Sprite* addPicture(plat::Node* parent, const std::string& file, const plat::Vec2& at);
+void popIn(plat::Node* node, float wait, float grow);
 
 void stopScreen(plat::Node* screen);

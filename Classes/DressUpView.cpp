@@ -46,8 +46,6 @@ constexpr uint8_t kLit = 255;
 // A design point: (x POSX + dx, y POSY), dx unscaled (the wide-screen shift).
 Vec2 design(float x, float y, float dx = 0.f) { return Vec2(x * POSX + dx, y * POSY); }
 
-unsigned playEffect(const char* file) { return AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
 bool hits(const Node* node, const Vec2& point) { return node && node->getBoundingBox().containsPoint(point); }
 
 }  // namespace

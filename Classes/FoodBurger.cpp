@@ -1,5 +1,6 @@
 #include "FoodBurger.h"
 
+#include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "FoodView.h"
 #include "GameRandom.h"
@@ -12,8 +13,6 @@
 using namespace plat;
 
 namespace {
-
-void playEffect(const char* file) { AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 void stopAllEffects() { AudioEngine::getInstance()->stopAllEffects(); }
 

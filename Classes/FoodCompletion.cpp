@@ -22,18 +22,7 @@ namespace {
 constexpr int kEnglish = 13;
 
 // From scale 0, after `delay`, to 1.0 with a back-out ease.
-void growIn(Node* node, float delay) {
-    node->setScale(0.0f);
-    node->runAction(Sequence::create(DelayTime::create(delay),
-                                     EaseBackOut::create(ScaleTo::create(FoodCompletion::kGrowSeconds, 1.0f))));
-}
-
-// A picture on the layer at z 0 that is not design-scaled.
-Sprite* addPicture(FoodView& view, const std::string& file, const Vec2& position) {
-    Sprite* sprite = createSprite(&view, file, position, 0);
-    sprite->setScale(1.0f);
-    return sprite;
-}
+void growIn(Node* node, float delay) { popIn(node, delay, FoodCompletion::kGrowSeconds); }
 
 // A button is hit only once it has some size.
 bool hits(const Sprite* button, const Vec2& point) {
@@ -50,7 +39,7 @@ void FoodCompletion::createPlayArea(FoodView& view) const {
     // 2. The four pictures, one after another.
     const float xs[4] = {160, 401, 637, 868};
     for (int i = 1; i <= 4; ++i) {
-        Sprite* picture = addPicture(view, formatString("FV_Completion_%d.png", i), Vec2(xs[i - 1], 171));
+        Sprite* picture = addPicture(&view, formatString("FV_Completion_%d.png", i), Vec2(xs[i - 1], 171));
         picture->setAnchorPoint(Vec2(0.5f, 0.0f));
         growIn(picture, 0.7f + 0.2f * static_cast<float>(i));
         view.completionPictures[i] = picture;
@@ -59,7 +48,7 @@ void FoodCompletion::createPlayArea(FoodView& view) const {
     // 3. The title: the picture in English, the translated text otherwise.
     Node* title = nullptr;
     if (LanguageID == kEnglish) {
-        view.titleSprite = addPicture(view, "Level-Completed.png", Vec2(512, 621));
+        view.titleSprite = addPicture(&view, "Level-Completed.png", Vec2(512, 621));
         title = view.titleSprite;
     } else {
         view.titleLabel =
@@ -73,9 +62,9 @@ void FoodCompletion::createPlayArea(FoodView& view) const {
     growIn(title, kGrowDelay);
 
     // 4. Buttons, in this order.
-    view.homeButton = addPicture(view, "Setting_2.png", Vec2(512, 92));
-    view.replayButton = addPicture(view, "replay.png", Vec2(360, 92));
-    view.nextButton = addPicture(view, "Setting_6.png", Vec2(655, 92));
+    view.homeButton = addPicture(&view, "Setting_2.png", Vec2(512, 92));
+    view.replayButton = addPicture(&view, "replay.png", Vec2(360, 92));
+    view.nextButton = addPicture(&view, "Setting_6.png", Vec2(655, 92));
     for (Sprite* button : {view.homeButton, view.replayButton, view.nextButton}) growIn(button, kGrowDelay);
 
     // 5.

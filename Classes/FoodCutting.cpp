@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ActivityBar.h"
+#include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "FoodView.h"
 #include "GameRandom.h"
@@ -19,8 +20,6 @@
 using namespace plat;
 
 namespace {
-
-void playEffect(const char* file) { AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
 constexpr const char* kPraise[7] = {"Well Done.mp3", "Awesome.mp3", "That is Great.mp3", "Perfect.mp3",
                                     "Wow.mp3",       "Good.mp3",    "Too Good.mp3"};

@@ -24,23 +24,6 @@ using namespace plat;
 
 namespace {
 
-void playEffect(const char* file) { AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
-// A picture child at z 0; an empty sprite where the picture is missing.
-Sprite* addPicture(Node* parent, const std::string& file, const Vec2& at) {
-    Sprite* sprite = Sprite::create(file);
-    if (!PLAT_ASSERT(sprite != nullptr, "Invalid filename for sprite")) sprite = Sprite::create();
-    sprite->setPosition(at);
-    parent->addChild(sprite, 0);
-    return sprite;
-}
-
-// Scale 0, a wait, then an overshooting grow to 1.
-void popIn(Node* node, float wait, float grow) {
-    node->setScale(0);
-    node->runAction(Sequence::create(DelayTime::create(wait), EaseBackOut::create(ScaleTo::create(grow, 1.0f))));
-}
-
 bool afterNightGarden() { return RunningPhase == 5; }
 
 }  // namespace

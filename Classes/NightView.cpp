@@ -26,8 +26,6 @@ using namespace plat;
 
 namespace {
 
-unsigned playEffect(const char* file) { return AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
 const char* const kPraise[5] = {"Geat Work.mp3", "Amazing.mp3", "Well Done.mp3", "Very Good.mp3", "Wow.mp3"};
 
 // Durations and rotations of each kind of creature.

@@ -31,8 +31,6 @@ const std::array<const char*, 10> SleepingView::kHiddenSlots = {
 
 namespace {
 
-void playEffect(const char* file) { AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f); }
-
 // r mod 9 -> the praise clip; null: a silent draw.
 const char* const kPraise[9] = {"I like it.mp3", nullptr, "Well Done.mp3", "That was perfect.mp3", "Wow.mp3",
                                 "Very Good.mp3", nullptr, nullptr, "Amazing.mp3"};
