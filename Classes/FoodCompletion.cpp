@@ -2,10 +2,10 @@
 
 #include "ActivityScreen.h"
 #include "CommonFunctions.h"
+#include "CompletionTitle.h"
 #include "FoodView.h"
 #include "GameGlobals.h"
 #include "LevelScreen.h"
-#include "MultiLanguage.h"
 #include "NightView.h"
 #include "ParticleSetup.h"
 #include "TransitionRoundFade.h"
@@ -18,8 +18,6 @@
 using namespace plat;
 
 namespace {
-
-constexpr int kEnglish = 13;
 
 // From scale 0, after `delay`, to 1.0 with a back-out ease.
 void growIn(Node* node, float delay) { popIn(node, delay, FoodCompletion::kGrowSeconds); }
@@ -46,20 +44,11 @@ void FoodCompletion::createPlayArea(FoodView& view) const {
     }
 
     // 3. The title: the picture in English, the translated text otherwise.
-    Node* title = nullptr;
-    if (LanguageID == kEnglish) {
-        view.titleSprite = addPicture(&view, "Level-Completed.png", Vec2(512, 621));
-        title = view.titleSprite;
-    } else {
-        view.titleLabel =
-            Label::createWithSystemFont(VuoMultiLanguageString("Level Completed"), "Arial Rounded MT Bold",
-                                        static_cast<float>(kTitleFontSize));
-        wrapText(view.titleLabel, Size(kTitleWidth, 0));
-        view.titleLabel->setPosition(Vec2(512, 621));
-        view.addChild(view.titleLabel, 0);
-        title = view.titleLabel;
-    }
-    growIn(title, kGrowDelay);
+    const CompletionTitle title = addCompletionTitle(&view, "Level-Completed.png", static_cast<float>(kTitleFontSize),
+                                                     kTitleWidth, Vec2(512, 621));
+    view.titleSprite = title.picture;
+    view.titleLabel = title.label;
+    growIn(title.node(), kGrowDelay);
 
     // 4. Buttons, in this order.
     view.homeButton = addPicture(&view, "Setting_2.png", Vec2(512, 92));

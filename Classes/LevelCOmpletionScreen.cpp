@@ -2,10 +2,10 @@
 
 #include "ActivityScreen.h"
 #include "CommonFunctions.h"
+#include "CompletionTitle.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
 #include "LevelScreen.h"
-#include "MultiLanguage.h"
 #include "NightView.h"
 #include "OverlayTrace.h"
 #include "SleepingView.h"
@@ -85,17 +85,11 @@ void LevelCOmpletionScreen::buildBackdrop() {
 }
 
 void LevelCOmpletionScreen::buildTitle() {
-    const Vec2 at(501, 595);
-    if (LanguageID == 13) {
-        titlePicture = addPicture(this, "Level-Complete-copy.png", at);
-        popIn(titlePicture, 0.1f, 0.4f);
-        return;
-    }
-    titleLabel = Label::createWithSystemFont(VuoMultiLanguageString("Level Completed"), "Arial Rounded MT Bold", 40);
-    titleLabel->setPosition(at);
-    addChild(titleLabel, 0);
-    wrapText(titleLabel, Size(kTitleFitWidth, titleLabel->getContentSize().height));
-    popIn(titleLabel, 0.1f, 0.4f);
+    const CompletionTitle title =
+        addCompletionTitle(this, "Level-Complete-copy.png", 40, kTitleFitWidth, Vec2(501, 595));
+    titlePicture = title.picture;
+    titleLabel = title.label;
+    popIn(title.node(), 0.1f, 0.4f);
 }
 
 void LevelCOmpletionScreen::buildStars() {
