@@ -5,6 +5,7 @@
 
 #include "GameApplication.h"
 #include "GameGlobals.h"
+#include "SplashActivity.h"
 #include "plat/actions/ScaleActions.h"
 #include "plat/core/Log.h"
 #include "plat/jni/HostClasses.h"
@@ -67,14 +68,36 @@ float demoClass::GetAdScaleRatio() { return plat::UserDefault::getInstance()->ge
 void demoClass::Photo_Save() {}
 
 float demoClass::bannerFactor() {
+    // The same share of the height whichever side the banner is on.
     float s = ScalePixels / 100.0f;
-    return bannerAtBottom() ? s : std::min(s, 1.0f);
+    if (!(s <= 1.0f)) {
+        plat::log("Banner factor %f would enlarge the scene; 1 is used", static_cast<double>(s));
+        s = 1.0f;
+    }
+    return s;
 }
+
+namespace {
+
+// The first scene of the process is the splash, and nothing ever returns to it.
+bool isSplash(const plat::Scene* scene) {
+    for (const plat::Node* child : scene->getChildren())
+        if (dynamic_cast<const SplashActivity*>(child)) return true;
+    return false;
+}
+
+}  // namespace
 
 void demoClass::ScaleMyView_Global() {
     plat::Scene* scene = plat::Director::getInstance()->getRunningScene();
     const bool bottom = bannerAtBottom();
     const float s = bannerFactor();
+    if (scene && isSplash(scene)) {
+        plat::log("Scale : %f", s);
+        plat::log("Banner scaling during the splash: the factor waits for the next scene change");
+        storeRatio(s);
+        return;
+    }
     if (scene) scene->setAnchorPoint(bottom ? plat::Vec2(0.5f, 1.0f) : plat::Vec2(0.5f, 0.0f));
     plat::log("Scale : %f", s);
     if (!scene) {
@@ -95,7 +118,7 @@ void demoClass::applyBannerRuleOnSceneChange(plat::Scene* outgoing, plat::Scene*
     }
     if (!incoming) return;
     float ratio = GetAdScaleRatio();
-    if (!(ratio > 0.0f) || std::isinf(ratio)) {
+    if (!(ratio > 0.0f && ratio <= 1.0f)) {  // NaN and infinities too
         plat::log("Stored \"Scale_Ratio\" %f is no scale, 1 is used", static_cast<double>(ratio));
         ratio = 1.0f;
     }

@@ -29,25 +29,30 @@
 //  - banner at the bottom ("Ad_Gravity_Bottom" true): the running scene is
 //    anchored at its top centre (0.5, 1) and s = ScalePixels / 100;
 //  - banner at the top (false): anchored at its bottom centre (0.5, 0) and
-//    s = min(ScalePixels / 100, 1): the same share of the height as at the
+//    s = ScalePixels / 100 as well: the same share of the height as at the
 //    bottom, so the scene shrinks downwards and frees the top strip the
-//    banner needs; it never grows over the banner. ScalePixels is at least 1
-//    (the host's number is checked, see HostCallbacks.h), so s > 0;
+//    banner needs. ScalePixels is at least 1 (the host's number is checked,
+//    see HostCallbacks.h), so s > 0;
+//  - banner scaling only ever shrinks: in either case a factor above 1 is
+//    logged and taken as 1 (a huge one would make the scene millions of
+//    times taller);
 //  - "Scale : %f" with s to the debug log; when the scene's vertical scale is
 //    already exactly s nothing more happens; otherwise the vertical scale is
 //    set to 1, a 0.5 s ScaleTo (1, s) starts on the scene and "Scale_Ratio"
 //    = s is stored and flushed;
 //  - with no running scene yet (a banner that arrives before the first
-//    frame) only "Scale_Ratio" = s is stored and flushed (and logged): the
-//    next scene change applies it.
+//    frame), or while the first scene of the process (the splash) runs, only
+//    "Scale_Ratio" = s is stored and flushed (and logged): the splash is
+//    never scaled, the next scene change applies it.
 //
 // The banner rule on scene changes (applyBannerRuleOnSceneChange, the
 // director's scene-change hook, which runs on every change after the first
 // scene, after a transition's finish reset): the outgoing scene stops its own
 // actions and gets vertical scale 1; the incoming one (the transition itself
 // when the change goes through one) gets vertical scale 1 and then the stored
-// "Scale_Ratio". A stored ratio that is not a positive number (the host
-// shares the store) is logged and taken as 1.
+// "Scale_Ratio". A stored ratio that is no shrinking factor (not above 0, or
+// above 1, or not finite: the host shares the store) is logged and taken
+// as 1.
 
 #include <string>
 

@@ -6,7 +6,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 set(VELMORIN_SAN_FLAGS)
 if(VELMORIN_SANITIZE)
-  set(VELMORIN_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # GCC's "undefined" leaves out the float-to-int range check and the strict
+  # array bounds check: both are added, and every finding stops the run.
+  set(VELMORIN_SAN_FLAGS -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero,bounds-strict
+      -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${VELMORIN_SAN_FLAGS})
   add_link_options(${VELMORIN_SAN_FLAGS})
 endif()

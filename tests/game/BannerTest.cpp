@@ -134,6 +134,51 @@ TEST_F(BannerTest, TheSplashIsNeverScaledAndTheLaunchResetsTheFactor) {
     for (const auto& e : events("scene")) EXPECT_EQ(e.get("scaleY").asFloat(), 1.f);
 }
 
+TEST_F(BannerTest, ABannerDuringTheSplashWaitsForTheNextChange) {
+    ASSERT_TRUE(launch());
+    TestClock::tick();
+    ASSERT_EQ(runningScreen(), "SplashActivity");
+    plat::Scene* splash = running();
+    const plat::Vec2 anchor = splash->getAnchorPoint();
+    plat::Recorder::instance().clear();
+
+    hostSends("90");
+    EXPECT_EQ(ScalePixels, 91.f);
+    EXPECT_FLOAT_EQ(store()->getFloatForKey("Scale_Ratio"), 0.91f);
+    EXPECT_FALSE(store()->isDirty());
+    EXPECT_TRUE(logged("90 View Scale"));
+    // The splash is left alone: no scale, no action, its own anchor.
+    EXPECT_EQ(splash->getScaleY(), 1.f);
+    EXPECT_EQ(splash->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(splash->getAnchorPoint(), anchor);
+    TestClock::tickUntil([] { return runningScreen() != "SplashActivity"; }, 60);
+    EXPECT_FLOAT_EQ(running()->getScaleY(), 0.91f) << "the next scene change applies it";
+    for (const auto& e : events("scene")) EXPECT_FLOAT_EQ(e.get("scaleY").asFloat(), 0.91f);
+}
+
+TEST_F(BannerTest, AFactorAboveOneIsTakenAsOneOnEitherSide) {
+    const char* texts[] = {"100", "150", "2147483647"};
+    for (bool bottom : {true, false}) {
+        for (const char* text : texts) {
+            SCOPED_TRACE(std::string(text) + (bottom ? " at the bottom" : " at the top"));
+            TearDown();
+            SetUp();
+            launchToTestScreen();
+            ASSERT_TRUE(store()->presetValue("Ad_Gravity_Bottom", Value(bottom)));
+            plat::Recorder::instance().clear();
+
+            hostSends(text);
+            EXPECT_TRUE(logged("Scale : 1.000000"));
+            EXPECT_EQ(logTexts().size(), 3u) << "the factor, the 1 used, and the view scale";
+            TestClock::tickSeconds(0.5);
+            EXPECT_EQ(running()->getScaleY(), 1.f) << "never taller than the screen";
+            EXPECT_EQ(store()->getFloatForKey("Scale_Ratio"), 1.f);
+            changeTo(testScreen());
+            EXPECT_EQ(running()->getScaleY(), 1.f);
+        }
+    }
+}
+
 TEST_F(BannerTest, BannerAtTheTop) {
     // The host moved the banner to the top.
     const struct {
@@ -243,14 +288,17 @@ TEST_F(BannerTest, ABannerBeforeAnyRunningSceneWaitsForTheNextChange) {
 
 TEST_F(BannerTest, AStoredFactorThatIsNoScaleIsNotApplied) {
     for (const Value& bad : {Value(0.f), Value(-0.5f), Value(std::numeric_limits<float>::quiet_NaN()),
-                             Value(std::numeric_limits<float>::infinity()), Value("tall")}) {
+                             Value(std::numeric_limits<float>::infinity()), Value(1.5f),
+                             Value(std::numeric_limits<float>::max()), Value("tall")}) {
         SCOPED_TRACE(bad.toJson());
         TearDown();
         SetUp();
         launchToTestScreen();
         ASSERT_TRUE(store()->presetValue("Scale_Ratio", bad));
+        plat::Recorder::instance().clear();
         changeTo(testScreen());
         EXPECT_EQ(running()->getScaleY(), 1.f);
+        EXPECT_EQ(logTexts().size(), 1u) << "one line says the stored factor is no scale";
     }
     // Removed by the host: GetAdScaleRatio reads 0, the scene stays whole.
     store()->presetRemove("Scale_Ratio");

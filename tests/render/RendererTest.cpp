@@ -203,6 +203,47 @@ TEST_F(RendererTest, ScaleZeroDrawsNothingAndSubPixelEdgesFollowPixelCentres) {
     EXPECT_EQ(f.at(3, 0), kBlack);
 }
 
+// Transforms of any size draw without undefined conversions: what lies far
+// outside the target is clipped away, what covers it fills it.
+TEST_F(RendererTest, HugeTransformsAreClippedBeforeAnyConversion) {
+    struct Case {
+        const char* what;
+        Vec2 position;
+        float scaleX, scaleY;
+        float rotation;
+        char expected;  // every pixel: 'R', '.', or '*' for either
+    };
+    const Case cases[] = {
+        {"far right", Vec2(1e20f, 3.f), 1.f, 1.f, 0.f, '.'},
+        {"far left and below", Vec2(-1e20f, -1e20f), 1.f, 1.f, 0.f, '.'},
+        {"far above", Vec2(4.f, 3e38f), 1.f, 1.f, 0.f, '.'},
+        {"21 million times taller, anchored in the middle", Vec2(4.f, 3.f), 1.f, 2.1e7f, 0.f, '*'},
+        {"covering everything", Vec2(4.f, 3.f), 1e30f, 1e30f, 0.f, 'R'},
+        {"covering everything, turned", Vec2(4.f, 3.f), 1e30f, 1e30f, 33.f, 'R'},
+        {"beyond float range", Vec2(4.f, 3.f), 3e38f, 3e38f, 45.f, '*'},
+        {"offset by a huge scale", Vec2(1e10f, 1e10f), 1e-10f, 1e30f, 10.f, '*'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Node* root = Node::create();
+        Sprite* s = Sprite::createWithTexture(solidTexture(2, 2, kRed));
+        s->setPosition(c.position);
+        s->setScaleX(c.scaleX);
+        s->setScaleY(c.scaleY);
+        s->setRotation(c.rotation);
+        root->addChild(s);
+        // A child far inside the huge sprite lands far outside the target.
+        Sprite* child = Sprite::createWithTexture(solidTexture(2, 2, kRed));
+        child->setPosition(2.f, 700.f);
+        s->addChild(child);
+        Frame f = renderNode(root, 8, 6, Size(8, 6));
+        for (const std::string& row : picture(f)) {
+            if (c.expected == '*') EXPECT_EQ(row.find('?'), std::string::npos) << row;
+            else EXPECT_EQ(row, std::string(8, c.expected));
+        }
+    }
+}
+
 struct BlendCase {
     const char* name;
     BlendFunc blend;

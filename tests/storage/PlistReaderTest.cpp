@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
 #include <cmath>
+#include <functional>
 
 #include "TestSupport.h"
 #include "plat/storage/FileUtils.h"
@@ -11,6 +14,10 @@ namespace plat {
 namespace {
 
 const std::string kData = VELMORIN_TEST_DATA "/storage/";
+#ifndef SMALL_STACK
+#define SMALL_STACK (128 * 1024)
+#endif
+constexpr size_t kSmallStack = SMALL_STACK;
 
 class PlistReaderTest : public test::QuietTest {
 protected:
@@ -123,6 +130,50 @@ TEST_F(PlistReaderTest, NestingUpToTheLimitIsFine) {
     for (int i = 0; i < 500; ++i) xml += "</array>";
     xml += "</plist>";
     EXPECT_EQ(PlistReader::parse(xml).getType(), Value::Type::VECTOR);
+}
+
+// Runs `fn` on a thread with a stack of `bytes`, as small as a host's VM may
+// give the game's thread.
+void onSmallStack(size_t bytes, const std::function<void()>& fn) {
+    pthread_attr_t attr;
+    ASSERT_EQ(pthread_attr_init(&attr), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attr, bytes), 0);
+    pthread_t thread;
+    auto body = [](void* p) -> void* {
+        (*static_cast<const std::function<void()>*>(p))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attr, body, const_cast<std::function<void()>*>(&fn)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attr);
+}
+
+TEST_F(PlistReaderTest, NestingAtTheLimitNeedsNoDeepStack) {
+    // Dictionaries and arrays in turn, as deep as the reader accepts.
+    std::string open, close;
+    for (int depth = 0; depth < 512; ++depth) {  // and the leaf at depth 512
+        if (depth % 2 == 0) {
+            open += "<dict><key>k</key>";
+            close = "</dict>" + close;
+        } else {
+            open += "<array><string>x</string>";
+            close = "</array>" + close;
+        }
+    }
+    const std::string xml = "<plist>" + open + "<true/>" + close + "</plist>";
+    const std::string tooDeep = "<plist><array>" + open + "<true/>" + close + "</array></plist>";
+    int levels = 0;
+    std::string why;
+    onSmallStack(kSmallStack, [&] {
+        Value v = PlistReader::parse(xml);
+        for (const Value* at = &v; at->getType() == Value::Type::MAP || at->getType() == Value::Type::VECTOR;
+             ++levels) {
+            at = at->getType() == Value::Type::MAP ? &at->asMap().at("k") : &at->asVector().back();
+        }
+        PlistReader::parse(tooDeep, &why);
+    });
+    EXPECT_EQ(levels, 512);
+    EXPECT_EQ(why, "nested deeper than 512");
 }
 
 TEST_F(PlistReaderTest, AMissingOrMalformedFileGivesAnEmptyDictionaryAndOneLogLine) {

@@ -3,6 +3,8 @@
 // types, motion, and pixels.
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,63 @@ TEST_F(ParticleTest, BadDescriptionsLogOnceAndGiveAnEmptySystem) {
         EXPECT_EQ(f.px, std::vector<uint32_t>(f.px.size(), rgba(0, 0, 0)));
     }
     EXPECT_EQ(ParticleSystem::create(""), nullptr);
+}
+
+// A number outside its field's range is logged, naming the field, and the
+// field gets its default; the rest of the description stands.
+TEST_F(ParticleTest, NumbersOutOfRangeAreLoggedAndGetTheirDefault) {
+    ScratchFolder dir;
+    struct Case {
+        const char* key;
+        const char* element;  // the value as written
+        std::function<bool(const ParticleSystem&)> isDefault;
+    };
+    const auto premultiplied = [](const ParticleSystem& p) { return p.getBlendFunc() == BlendFunc::ALPHA_PREMULTIPLIED; };
+    const std::vector<Case> cases = {
+        {"blendFuncSource", "<real>1e30</real>", premultiplied},
+        {"blendFuncDestination", "<real>-1e30</real>", premultiplied},
+        {"blendFuncSource", "<integer>4294967297</integer>", premultiplied},
+        {"positionType", "<real>1e30</real>",
+         [](const ParticleSystem& p) { return p.getPositionType() == ParticleSystem::PositionType::FREE; }},
+        {"positionType", "<integer>-3</integer>",
+         [](const ParticleSystem& p) { return p.getPositionType() == ParticleSystem::PositionType::FREE; }},
+        {"emitterType", "<real>1e30</real>",
+         [](const ParticleSystem& p) { return p.getEmitterMode() == ParticleSystem::Mode::GRAVITY; }},
+        {"emitterType", "<real>nan</real>",
+         [](const ParticleSystem& p) { return p.getEmitterMode() == ParticleSystem::Mode::GRAVITY; }},
+        {"speed", "<real>1e30</real>", [](const ParticleSystem& p) { return p.getSpeed() == 0.f; }},
+        {"startParticleSize", "<real>inf</real>", [](const ParticleSystem& p) { return p.getStartSize() == 0.f; }},
+        {"gravityx", "<real>-1e38</real>", [](const ParticleSystem& p) { return p.getGravity().x == 0.f; }},
+        {"emissionRate", "<real>1e300</real>",
+         [](const ParticleSystem& p) { return p.getEmissionRate() == 5.f; }},  // maxParticles / lifespan
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + c.element);
+        Recorder::instance().clear();
+        std::string text = std::string("<plist><dict><key>maxParticles</key><integer>5</integer>"
+                                       "<key>particleLifespan</key><real>1</real>"
+                                       "<key>emitterType</key><integer>0</integer>"
+                                       "<key>textureFileName</key><string>dot.png</string><key>") +
+                           c.key + "</key>" + c.element + "</dict></plist>";
+        FILE* fp = std::fopen(dir.file("p.plist").c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), fp);
+        std::fclose(fp);
+        dir.writePng("dot.png", 2, 2, rgba(255, 255, 255));
+        ParticleSystem* ps = ParticleSystem::create(dir.file("p.plist"));
+        ASSERT_NE(ps, nullptr);
+        EXPECT_TRUE(ps->hasDescription());
+        EXPECT_EQ(ps->getTotalParticles(), 5) << "the rest stands";
+        EXPECT_TRUE(c.isDefault(*ps));
+        auto logs = logsTagged("ui");
+        ASSERT_EQ(logs.size(), 1u);
+        const std::string line = logs[0].get("text").asString();
+        EXPECT_NE(line.find(c.key), std::string::npos) << line;
+        // It runs and draws.
+        scene_->addChild(ps);
+        frames(10);
+        renderNode(scene_, 64, 48);
+        ps->removeFromParent();
+    }
 }
 
 TEST_F(ParticleTest, DurationStopsEmissionAndTheSystemStaysAChild) {

@@ -7,6 +7,27 @@
 
 namespace plat {
 
+Value::~Value() {
+    if (vec_.empty() && map_.empty() && list_.empty()) return;
+    // Children move into one flat list and are emptied one by one: each
+    // destructor below finds no children of its own.
+    std::vector<Value> pending;
+    auto takeChildren = [&pending](Value& v) {
+        for (Value& c : v.vec_) pending.push_back(std::move(c));
+        v.vec_.clear();
+        for (auto& kv : v.map_) pending.push_back(std::move(kv.second));
+        v.map_.clear();
+        for (auto& kv : v.list_) pending.push_back(std::move(kv.second));
+        v.list_.clear();
+    };
+    takeChildren(*this);
+    while (!pending.empty()) {
+        Value v = std::move(pending.back());
+        pending.pop_back();
+        takeChildren(v);
+    }
+}
+
 namespace {
 const ValueVector kEmptyVector;
 const ValueMap kEmptyMap;

@@ -421,7 +421,7 @@ void applyGouraud(const Command& c, uint32_t* px, int n, int x, double yc, bool 
         uint32_t col[4];
         for (int ch = 0; ch < 4; ++ch) {
             float f = v[ch] + dv[ch] * static_cast<float>(i);
-            col[ch] = f <= 0.f ? 0u : (f >= 255.f ? 255u : static_cast<uint32_t>(f + 0.5f));
+            col[ch] = !(f > 0.f) ? 0u : (f >= 255.f ? 255u : static_cast<uint32_t>(f + 0.5f));  // NaN: 0
         }
         uint32_t cc = pack(col[0], col[1], col[2], col[3]);
         px[i] = textured ? modulatePixel(px[i], cc) : cc;
@@ -455,10 +455,12 @@ bool rowSpan(const Command& c, int y, int& xs, int& xe) {
             xr = std::max(xr, x);
         }
     }
-    if (xl > xr) return false;
+    if (!(xl <= xr)) return false;
+    // Clipped to the command's box before the conversion: edges far outside
+    // the target (huge scales) are no ints.
     double a = std::ceil(xl - 0.5), b = std::ceil(xr - 0.5);
-    xs = static_cast<int>(std::max<double>(a, c.x0));
-    xe = static_cast<int>(std::min<double>(b, c.x1));
+    xs = static_cast<int>(std::clamp<double>(a, c.x0, c.x1));
+    xe = static_cast<int>(std::clamp<double>(b, c.x0, c.x1));
     return xs < xe;
 }
 

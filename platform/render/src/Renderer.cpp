@@ -72,10 +72,13 @@ struct Renderer::Impl {
             minY = std::min(minY, c.vy[i]);
             maxY = std::max(maxY, c.vy[i]);
         }
-        c.x0 = static_cast<int>(std::max(0.0, std::floor(minX)));
-        c.y0 = static_cast<int>(std::max(0.0, std::floor(minY)));
-        c.x1 = static_cast<int>(std::min<double>(t.width, std::ceil(maxX) + 1));
-        c.y1 = static_cast<int>(std::min<double>(t.height, std::ceil(maxY) + 1));
+        // Clipped to the target in floating point first: a vertex may lie
+        // any distance away, and only values inside [0, size] become ints.
+        const double w = t.width, h = t.height;
+        c.x0 = static_cast<int>(std::clamp(std::floor(minX), 0.0, w));
+        c.y0 = static_cast<int>(std::clamp(std::floor(minY), 0.0, h));
+        c.x1 = static_cast<int>(std::clamp(std::ceil(maxX) + 1, 0.0, w));
+        c.y1 = static_cast<int>(std::clamp(std::ceil(maxY) + 1, 0.0, h));
         return c.x0 < c.x1 && c.y0 < c.y1;
     }
 

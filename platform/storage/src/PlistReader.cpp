@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "plat/core/Log.h"
@@ -48,27 +49,111 @@ bool parseDouble(std::string t, double& out) {
     return res.ec == std::errc() && res.ptr == t.data() + t.size();
 }
 
+// Converts iteratively: containers are filled in place while an explicit
+// stack of open containers walks the tree, so any depth the cap allows
+// costs no call stack (the game's thread may have a small one).
 class Converter {
 public:
     std::string error;
 
-    bool convert(const pugi::xml_node& node, Value& out, int depth) {
+    bool convert(const pugi::xml_node& root, Value& out) {
+        open_.clear();
+        if (!begin(root, out, 0)) return false;
+        while (!open_.empty()) {
+            if (!step()) return false;
+        }
+        return true;
+    }
+
+private:
+    // A container being filled: the next sibling to look at and where its
+    // value lives (a parent's slot, stable while its children are filled).
+    struct Open {
+        pugi::xml_node cursor;
+        Value* out;
+        bool dict;
+        bool textSeen;
+        int depth;
+    };
+    std::vector<Open> open_;
+
+    bool fail(const std::string& why) {
+        if (error.empty()) error = why;
+        return false;
+    }
+
+    static bool isIgnorable(const pugi::xml_node& n) {
+        if (n.type() == pugi::node_comment || n.type() == pugi::node_pi) return true;
+        if (n.type() == pugi::node_pcdata) return trimmed(n.value()).empty();
+        return false;
+    }
+
+    // The next element from `n` on; other nodes that are not ignorable mark
+    // text as seen.
+    static pugi::xml_node nextElement(pugi::xml_node n, bool& textSeen) {
+        for (; n; n = n.next_sibling()) {
+            if (n.type() == pugi::node_element) return n;
+            if (!isIgnorable(n)) textSeen = true;
+        }
+        return n;
+    }
+
+    // One element into `out`: a leaf at once, a container opened for step().
+    bool begin(const pugi::xml_node& node, Value& out, int depth) {
         if (depth > kMaxDepth) return fail("nested deeper than 512");
         const char* name = node.name();
-        if (std::strcmp(name, "dict") == 0) return convertDict(node, out, depth);
-        if (std::strcmp(name, "array") == 0) {
-            ValueVector vec;
-            for (pugi::xml_node c = node.first_child(); c; c = c.next_sibling()) {
-                if (c.type() != pugi::node_element) {
-                    if (!isIgnorable(c)) return fail("text inside <array>");
-                    continue;
-                }
-                vec.emplace_back();
-                if (!convert(c, vec.back(), depth + 1)) return false;
-            }
-            out = Value(std::move(vec));
+        if (std::strcmp(name, "dict") == 0) {
+            out = Value(ValueMap());
+            open_.push_back({node.first_child(), &out, true, false, depth});
             return true;
         }
+        if (std::strcmp(name, "array") == 0) {
+            out = Value(ValueVector());
+            open_.push_back({node.first_child(), &out, false, false, depth});
+            return true;
+        }
+        return convertLeaf(node, out);
+    }
+
+    // The next child of the innermost open container, or its close.
+    bool step() {
+        Open& top = open_.back();
+        if (!top.dict) {
+            for (; top.cursor; top.cursor = top.cursor.next_sibling()) {
+                if (top.cursor.type() == pugi::node_element) break;
+                if (!isIgnorable(top.cursor)) return fail("text inside <array>");
+            }
+            if (!top.cursor) {
+                open_.pop_back();
+                return true;
+            }
+            pugi::xml_node child = top.cursor;
+            top.cursor = child.next_sibling();
+            ValueVector& vec = top.out->asVector();
+            vec.emplace_back();
+            int depth = top.depth + 1;
+            return begin(child, vec.back(), depth);  // may push: `top` is not used after this
+        }
+        pugi::xml_node key = nextElement(top.cursor, top.textSeen);
+        if (!key) {
+            if (top.textSeen) return fail("text inside <dict>");
+            open_.pop_back();
+            return true;
+        }
+        if (std::strcmp(key.name(), "key") != 0) return fail(std::string("<") + key.name() + "> without a <key>");
+        if (hasElementChild(key)) return fail("element inside <key>");
+        std::string text = textOf(key);
+        pugi::xml_node v = nextElement(key.next_sibling(), top.textSeen);
+        if (!v) return fail("<key>" + text + "</key> without a value");
+        top.cursor = v.next_sibling();
+        Value& slot = top.out->asMap()[text];
+        slot = Value();  // a repeated key: the later one wins
+        int depth = top.depth + 1;
+        return begin(v, slot, depth);
+    }
+
+    bool convertLeaf(const pugi::xml_node& node, Value& out) {
+        const char* name = node.name();
         if (hasElementChild(node)) return fail(std::string("element inside <") + name + ">");
         if (std::strcmp(name, "string") == 0) {
             out = Value(textOf(node));
@@ -97,45 +182,6 @@ public:
             return true;
         }
         return fail(std::string("unknown element <") + name + ">");
-    }
-
-private:
-    bool fail(const std::string& why) {
-        if (error.empty()) error = why;
-        return false;
-    }
-
-    static bool isIgnorable(const pugi::xml_node& n) {
-        if (n.type() == pugi::node_comment || n.type() == pugi::node_pi) return true;
-        if (n.type() == pugi::node_pcdata) return trimmed(n.value()).empty();
-        return false;
-    }
-
-    bool convertDict(const pugi::xml_node& node, Value& out, int depth) {
-        ValueMap map;
-        pugi::xml_node c = node.first_child();
-        auto nextElement = [&](pugi::xml_node n, bool& textSeen) {
-            for (; n; n = n.next_sibling()) {
-                if (n.type() == pugi::node_element) return n;
-                if (!isIgnorable(n)) textSeen = true;
-            }
-            return n;
-        };
-        bool textSeen = false;
-        for (c = nextElement(c, textSeen); c; c = nextElement(c.next_sibling(), textSeen)) {
-            if (std::strcmp(c.name(), "key") != 0) return fail(std::string("<") + c.name() + "> without a <key>");
-            if (hasElementChild(c)) return fail("element inside <key>");
-            std::string key = textOf(c);
-            pugi::xml_node v = nextElement(c.next_sibling(), textSeen);
-            if (!v) return fail("<key>" + key + "</key> without a value");
-            Value value;
-            if (!convert(v, value, depth + 1)) return false;
-            map[key] = std::move(value);
-            c = v;
-        }
-        if (textSeen) return fail("text inside <dict>");
-        out = Value(std::move(map));
-        return true;
     }
 
     bool convertInteger(const std::string& t, Value& out) {
@@ -189,7 +235,7 @@ Value PlistReader::parse(const char* data, size_t size, std::string* error) {
     }
     Converter conv;
     Value out;
-    if (!conv.convert(root, out, 0)) return failWith(conv.error);
+    if (!conv.convert(root, out)) return failWith(conv.error);
     if (error) error->clear();
     return out;
 }

@@ -27,18 +27,50 @@ std::mt19937& seedSource() {
     return source;
 }
 
-float clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
+float clamp01(float v) { return !(v > 0.f) ? 0.f : (v > 1.f ? 1.f : v); }  // NaN: 0
 
-float finiteOr(const Value& v, float fallback) {
-    if (v.isNull()) return fallback;
-    float f = v.asFloat();
-    return std::isfinite(f) ? f : fallback;
-}
+// Beyond this a field is no length, speed or time of any picture: sums and
+// products of such numbers would overflow the simulation.
+constexpr double kFieldLimit = 1e9;
 
-float readFloat(const ValueMap& d, const char* key, float fallback = 0.f) {
-    auto it = d.find(key);
-    return it == d.end() ? fallback : finiteOr(it->second, fallback);
-}
+// Numbers of a description are checked at the door: a field that is no
+// number in its range is logged (naming the file) and gets its default.
+class FieldReader {
+public:
+    FieldReader(const ValueMap& dict, const std::string& file) : dict_(dict), file_(file) {}
+
+    bool has(const char* key) const { return dict_.count(key) != 0; }
+
+    float number(const char* key, float fallback = 0.f) const {
+        auto it = dict_.find(key);
+        if (it == dict_.end() || it->second.isNull()) return fallback;
+        double v = it->second.asDouble();
+        if (!(std::fabs(v) <= kFieldLimit)) return rejected(key, v, fallback);
+        return static_cast<float>(v);
+    }
+
+    // A whole number in lo..hi (a fraction is dropped, as the editors' readers do).
+    int integer(const char* key, int lo, int hi, int fallback) const {
+        auto it = dict_.find(key);
+        if (it == dict_.end() || it->second.isNull()) return fallback;
+        double v = std::trunc(it->second.asDouble());
+        if (!(v >= lo && v <= hi)) {
+            rejected(key, it->second.asDouble(), static_cast<float>(fallback));
+            return fallback;
+        }
+        return static_cast<int>(v);
+    }
+
+private:
+    float rejected(const char* key, double v, float fallback) const {
+        logModule("ui", "particle description \"%s\": %s %g is out of range; %g used", file_.c_str(), key, v,
+                  static_cast<double>(fallback));
+        return fallback;
+    }
+
+    const ValueMap& dict_;
+    const std::string& file_;
+};
 
 bool validBlendFactor(int v) {
     return v == 0 || v == 1 || (v >= 0x0300 && v <= 0x0307);
@@ -166,22 +198,24 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 }
 
 bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string& dirname) {
+    const FieldReader f(dict, file_);
+    // Checked here, not by the reader: its own line says what follows.
     auto maxIt = dict.find("maxParticles");
-    float maxParticles = maxIt == dict.end() ? -1.f : finiteOr(maxIt->second, -1.f);
-    if (maxParticles < 0.f || maxParticles > MAX_PARTICLES) {
+    const double maxRead = maxIt == dict.end() ? -1.0 : maxIt->second.asDouble();
+    if (!(maxRead >= 0.0 && maxRead <= MAX_PARTICLES)) {
         logModule("ui", "particle description \"%s\": maxParticles missing or out of range; the system stays empty",
                   file_.c_str());
         if (!initWithTotalParticles(0)) return false;
         active_ = false;
         return true;
     }
-    if (!initWithTotalParticles(static_cast<int>(maxParticles))) return false;
+    if (!initWithTotalParticles(static_cast<int>(maxRead))) return false;
     described_ = true;
 
     // Emitter.
-    duration_ = readFloat(dict, "duration", DURATION_INFINITY);
-    int src = static_cast<int>(readFloat(dict, "blendFuncSource", 1.f));
-    int dst = static_cast<int>(readFloat(dict, "blendFuncDestination", 0x0303));
+    duration_ = f.number("duration", DURATION_INFINITY);
+    int src = f.integer("blendFuncSource", 0, 0xFFFF, 1);
+    int dst = f.integer("blendFuncDestination", 0, 0xFFFF, 0x0303);
     if (validBlendFactor(src) && validBlendFactor(dst)) {
         blendFunc_ = {static_cast<BlendFactor>(src), static_cast<BlendFactor>(dst)};
     } else {
@@ -189,50 +223,49 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
                   file_.c_str(), src, dst);
         blendFunc_ = BlendFunc::ALPHA_PREMULTIPLIED;
     }
-    startColor_ = {readFloat(dict, "startColorRed"), readFloat(dict, "startColorGreen"),
-                   readFloat(dict, "startColorBlue"), readFloat(dict, "startColorAlpha")};
-    startColorVar_ = {readFloat(dict, "startColorVarianceRed"), readFloat(dict, "startColorVarianceGreen"),
-                      readFloat(dict, "startColorVarianceBlue"), readFloat(dict, "startColorVarianceAlpha")};
-    endColor_ = {readFloat(dict, "finishColorRed"), readFloat(dict, "finishColorGreen"),
-                 readFloat(dict, "finishColorBlue"), readFloat(dict, "finishColorAlpha")};
-    endColorVar_ = {readFloat(dict, "finishColorVarianceRed"), readFloat(dict, "finishColorVarianceGreen"),
-                    readFloat(dict, "finishColorVarianceBlue"), readFloat(dict, "finishColorVarianceAlpha")};
-    startSize_ = readFloat(dict, "startParticleSize");
-    startSizeVar_ = readFloat(dict, "startParticleSizeVariance");
-    endSize_ = readFloat(dict, "finishParticleSize");
-    endSizeVar_ = readFloat(dict, "finishParticleSizeVariance");
-    setPosition(Vec2(readFloat(dict, "sourcePositionx"), readFloat(dict, "sourcePositiony")));
-    posVar_ = Vec2(readFloat(dict, "sourcePositionVariancex"), readFloat(dict, "sourcePositionVariancey"));
-    startSpin_ = readFloat(dict, "rotationStart");
-    startSpinVar_ = readFloat(dict, "rotationStartVariance");
-    endSpin_ = readFloat(dict, "rotationEnd");
-    endSpinVar_ = readFloat(dict, "rotationEndVariance");
-    int pt = static_cast<int>(readFloat(dict, "positionType", 0.f));
+    startColor_ = {f.number("startColorRed"), f.number("startColorGreen"),
+                   f.number("startColorBlue"), f.number("startColorAlpha")};
+    startColorVar_ = {f.number("startColorVarianceRed"), f.number("startColorVarianceGreen"),
+                      f.number("startColorVarianceBlue"), f.number("startColorVarianceAlpha")};
+    endColor_ = {f.number("finishColorRed"), f.number("finishColorGreen"),
+                 f.number("finishColorBlue"), f.number("finishColorAlpha")};
+    endColorVar_ = {f.number("finishColorVarianceRed"), f.number("finishColorVarianceGreen"),
+                    f.number("finishColorVarianceBlue"), f.number("finishColorVarianceAlpha")};
+    startSize_ = f.number("startParticleSize");
+    startSizeVar_ = f.number("startParticleSizeVariance");
+    endSize_ = f.number("finishParticleSize");
+    endSizeVar_ = f.number("finishParticleSizeVariance");
+    setPosition(Vec2(f.number("sourcePositionx"), f.number("sourcePositiony")));
+    posVar_ = Vec2(f.number("sourcePositionVariancex"), f.number("sourcePositionVariancey"));
+    startSpin_ = f.number("rotationStart");
+    startSpinVar_ = f.number("rotationStartVariance");
+    endSpin_ = f.number("rotationEnd");
+    endSpinVar_ = f.number("rotationEndVariance");
+    int pt = f.integer("positionType", 0, 2, 0);
     positionType_ = pt == 1 ? PositionType::RELATIVE : pt == 2 ? PositionType::GROUPED : PositionType::FREE;
-    angle_ = readFloat(dict, "angle");
-    angleVar_ = readFloat(dict, "angleVariance");
-    life_ = std::max(0.f, readFloat(dict, "particleLifespan"));
-    lifeVar_ = readFloat(dict, "particleLifespanVariance");
+    angle_ = f.number("angle");
+    angleVar_ = f.number("angleVariance");
+    life_ = std::max(0.f, f.number("particleLifespan"));
+    lifeVar_ = f.number("particleLifespanVariance");
 
     // Mode.
-    mode_ = static_cast<int>(readFloat(dict, "emitterType")) == 1 ? Mode::RADIUS : Mode::GRAVITY;
-    gravity_ = Vec2(readFloat(dict, "gravityx"), readFloat(dict, "gravityy"));
-    speed_ = readFloat(dict, "speed");
-    speedVar_ = readFloat(dict, "speedVariance");
-    radialAccel_ = readFloat(dict, "radialAcceleration");
-    radialAccelVar_ = readFloat(dict, "radialAccelVariance");
-    tangentialAccel_ = readFloat(dict, "tangentialAcceleration");
-    tangentialAccelVar_ = readFloat(dict, "tangentialAccelVariance");
-    startRadius_ = readFloat(dict, "maxRadius");
-    startRadiusVar_ = readFloat(dict, "maxRadiusVariance");
-    endRadius_ = readFloat(dict, "minRadius", START_RADIUS_EQUAL_TO_END_RADIUS);
-    endRadiusVar_ = readFloat(dict, "minRadiusVariance");
-    rotatePerSecond_ = readFloat(dict, "rotatePerSecond");
-    rotatePerSecondVar_ = readFloat(dict, "rotatePerSecondVariance");
+    mode_ = f.integer("emitterType", 0, 1, 0) == 1 ? Mode::RADIUS : Mode::GRAVITY;
+    gravity_ = Vec2(f.number("gravityx"), f.number("gravityy"));
+    speed_ = f.number("speed");
+    speedVar_ = f.number("speedVariance");
+    radialAccel_ = f.number("radialAcceleration");
+    radialAccelVar_ = f.number("radialAccelVariance");
+    tangentialAccel_ = f.number("tangentialAcceleration");
+    tangentialAccelVar_ = f.number("tangentialAccelVariance");
+    startRadius_ = f.number("maxRadius");
+    startRadiusVar_ = f.number("maxRadiusVariance");
+    endRadius_ = f.number("minRadius", START_RADIUS_EQUAL_TO_END_RADIUS);
+    endRadiusVar_ = f.number("minRadiusVariance");
+    rotatePerSecond_ = f.number("rotatePerSecond");
+    rotatePerSecondVar_ = f.number("rotatePerSecondVariance");
 
     // Emission rate: given, or enough to keep maxParticles alive.
-    auto rateIt = dict.find("emissionRate");
-    float rate = rateIt == dict.end() ? -1.f : finiteOr(rateIt->second, -1.f);
+    float rate = f.number("emissionRate", -1.f);
     if (rate >= 0.f) emissionRate_ = rate;
     else emissionRate_ = life_ > 0.f ? totalParticles_ / life_ : 0.f;
 

@@ -21,6 +21,13 @@ public:
     enum class Type { NONE, BOOL, INT, DOUBLE, STRING, VECTOR, MAP, LIST, DATA, DATE };
 
     Value() = default;
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
+    // Takes nested containers apart without recursion, so a tree as deep as
+    // any reader accepts is freed on a small stack too.
+    ~Value();
     Value(bool v) : type_(Type::BOOL), b_(v) {}  // NOLINT: implicit conversions are the point
     Value(int v) : type_(Type::INT), i_(v) {}  // NOLINT
     Value(unsigned v) : type_(Type::INT), i_(v) {}  // NOLINT
