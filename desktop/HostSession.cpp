@@ -402,6 +402,7 @@ void HostSession::frame() {
     if (window_) pumpWindow();
     plat::AudioEngine::getInstance()->update(static_cast<float>(interval()));
     plat::Director::getInstance()->mainLoop();
+    if (trace_) trace_->flush();  // whole lines, at least once a frame
     if (window_) presentFrame();
     if (realtime_) pace();
 }

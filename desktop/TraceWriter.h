@@ -1,10 +1,13 @@
 #pragma once
 // The trace: every event the recorder gets, one JSON object a line, in the
 // order they happen (docs/trace.md). A sink of plat::Recorder; lines are
-// buffered and written out by flush() and on close, so a run that ends in
-// any orderly way leaves a complete file.
+// gathered in memory and written out whole by flush() (the session calls it
+// every frame), on close, and whenever a megabyte has gathered, each write a
+// run of complete lines: a crash loses at most the current frame's lines and
+// a kill never leaves half a line.
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 namespace velmorin {
@@ -27,7 +30,12 @@ public:
     long long lines() const { return lines_; }
 
 private:
+    void writePending();
+
     std::FILE* file_ = nullptr;
+    int fd_ = -1;
+    std::mutex mutex_;
+    std::string pending_;  // complete lines not written yet, under mutex_
     bool ownsFile_ = false;
     int sink_ = 0;
     long long lines_ = 0;

@@ -84,21 +84,87 @@ TEST_F(ImageTest, TruncatedOrCorruptPngLogsOneLineAndGivesNoPicture) {
         folder.writeBytes(name, c.damage(good));
 
         Recorder::instance().clear();
-        EXPECT_EQ(Image::createWithImageFile(name), nullptr);
-        EXPECT_EQ(allLogs().size(), 1u);
-
-        Recorder::instance().clear();
-        EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
-        EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
-        EXPECT_EQ(allLogs().size(), 1u);
-
-        Recorder::instance().clear();
         EXPECT_EQ(Sprite::create(name), nullptr);
         auto logs = allLogs();
         ASSERT_EQ(logs.size(), 1u);
         EXPECT_EQ(logs[0].get("tag").asString(), "render");
         EXPECT_NE(logs[0].get("text").asString().find(name), std::string::npos);
+
+        // Reported once a run: later uses fail at once, silently.
+        Recorder::instance().clear();
+        EXPECT_EQ(Image::createWithImageFile(name), nullptr);
+        EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
+        EXPECT_EQ(TextureCache::getInstance()->getTextureCount(), 0u);
+        EXPECT_EQ(Sprite::create(name), nullptr);
+        EXPECT_TRUE(allLogs().empty());
     }
+}
+
+// Big-endian 32 bits, and a PNG chunk with its CRC.
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+void putChunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    put32(out, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint8_t b : body) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    out.insert(out.end(), body.begin(), body.end());
+    put32(out, crc ^ 0xFFFFFFFFu);
+}
+
+// A short file whose header promises w x h RGBA pixels.
+std::vector<uint8_t> promisingPng(uint32_t w, uint32_t h) {
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    put32(ihdr, w);
+    put32(ihdr, h);
+    ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA
+    putChunk(png, "IHDR", ihdr);
+    putChunk(png, "IDAT", {0x78, 0x9C, 0x63, 0x00, 0x00});
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+TEST_F(ImageTest, AHeaderPromisingMorePixelsThanTheFileHoldsIsRefusedBeforeDecoding) {
+    const std::vector<uint8_t> huge = promisingPng(16384, 16384);
+    DecodedPng out;
+    std::string err;
+    EXPECT_FALSE(decodePng(huge.data(), huge.size(), out, err));
+    EXPECT_EQ(err, "file too short for its picture size");
+    EXPECT_TRUE(out.rgba.empty());
+
+    // Beyond the side limit, libpng itself refuses the header.
+    const std::vector<uint8_t> wide = promisingPng(16385, 1);
+    EXPECT_FALSE(decodePng(wide.data(), wide.size(), out, err));
+    EXPECT_FALSE(err.empty());
+
+    // A real picture that compresses extremely well still reads.
+    const int side = 2048;
+    std::vector<uint8_t> flat(static_cast<size_t>(side) * side * 4, 0);
+    std::vector<uint8_t> png;
+    ASSERT_TRUE(encodePng(flat.data(), side, side, true, png, err)) << err;
+    ASSERT_TRUE(decodePng(png.data(), png.size(), out, err)) << err;
+    EXPECT_EQ(out.width, side);
+
+    // The map asks for the same broken picture a dozen times: one line.
+    ScratchFolder folder;
+    folder.writeBytes("promise.png", huge);
+    Recorder::instance().clear();
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(Sprite::create("promise.png"), nullptr);
+    EXPECT_EQ(allLogs().size(), 1u);
+    // Replaced by a good file, it is read again.
+    std::vector<uint8_t> px = makePixels(3, 2, pattern);
+    ASSERT_TRUE(encodePng(px.data(), 3, 2, true, png, err));
+    folder.writeBytes("promise.png", png);
+    Sprite* s = Sprite::create("promise.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getTexture()->getPixelsWide(), 3);
 }
 
 TEST_F(ImageTest, MissingPictureLogsOneLine) {

@@ -217,6 +217,25 @@ TEST_F(SkeletonNodeTest, EmptyDataIsHarmless) {
     EXPECT_EQ(hex(at(px, 10, 20)), hex(kBlack));
 }
 
+// A game asks a broken skeleton for its animations every frame: each
+// missing name is reported once per skeleton, every call still refused.
+TEST_F(SkeletonNodeTest, AMissingAnimationIsReportedOncePerSkeleton) {
+    auto empty = std::make_shared<SkeletonData>();
+    auto* first = SkeletonAnimation::createWithData(empty, "missing.json");
+    auto* second = SkeletonAnimation::createWithData(empty, "missing.json");
+    ASSERT_TRUE(first && second);
+    skeltest::quiet();
+    for (int frame = 0; frame < 600; ++frame) {
+        EXPECT_EQ(first->setAnimation(1, "Idle", true), nullptr);
+        EXPECT_EQ(first->addAnimation(1, "Blink", false), nullptr);
+        first->update(1.f / 60.f);
+    }
+    auto lines = skeltest::skeletonLogs();
+    ASSERT_EQ(lines.size(), 2u) << "Idle and Blink, once each";
+    EXPECT_EQ(second->setAnimation(0, "Idle", true), nullptr);
+    EXPECT_EQ(skeltest::skeletonLogs().size(), 3u) << "another skeleton reports its own";
+}
+
 TEST_F(SkeletonNodeTest, ChildrenDrawAfterTheSkeleton) {
     Node* root = Node::create();
     auto* node = SkeletonAnimation::create(dataPath("pixels.json"), dataPath("hero4.atlas"), 1.f);

@@ -1,6 +1,7 @@
 #include "plat/storage/UserDefault.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -237,6 +238,38 @@ TEST_F(UserDefaultTest, AnUnreadableStoreIsMovedAsideToo) {
     EXPECT_TRUE(store()->flush());
     store()->reset();
     EXPECT_TRUE(store()->getBoolForKey("x"));
+}
+
+// Temporary files of flushes a kill interrupted are removed when the store
+// is read at start; those of a live process and other files stay.
+TEST_F(UserDefaultTest, StaleTemporaryFilesAreRemovedAtStart) {
+    writeFile(storeFile(), StoreFile::serialize({{"k", Value(1)}}));
+    // A process id that no process has: past the kernel's largest.
+    const std::string gone = storeFile() + ".tmp.99999999.0";
+    const std::string mine = storeFile() + ".tmp." + std::to_string(::getpid()) + ".3";
+    const std::string live = storeFile() + ".tmp.1.0";  // init never goes away
+    const std::string other = dir_ / "Other.txt.tmp.99999999.0";
+    for (const std::string& f : {gone, mine, live, other}) writeFile(f, "half a flu");
+
+    EXPECT_EQ(store()->getIntegerForKey("k"), 1);
+    EXPECT_FALSE(fileExists(gone));
+    EXPECT_FALSE(fileExists(mine)) << "this process has no flush under way while it reads";
+    EXPECT_TRUE(fileExists(live));
+    EXPECT_TRUE(fileExists(other));
+    EXPECT_EQ(test::logsTagged("storage").size(), 2u) << "one line for each file removed";
+    EXPECT_EQ(readFile(storeFile()), StoreFile::serialize({{"k", Value(1)}}));
+}
+
+TEST_F(UserDefaultTest, AByteOrderMarkBeforeTheFirstLineIsAccepted) {
+    const std::string body = StoreFile::serialize({{"MyMultiLanguageID", Value(19)}, {"Ad_Gravity_Bottom", Value(true)}});
+    writeFile(storeFile(), "\xEF\xBB\xBF" + body);
+    EXPECT_EQ(store()->getIntegerForKey("MyMultiLanguageID"), 19);
+    EXPECT_TRUE(store()->getBoolForKey("Ad_Gravity_Bottom"));
+    EXPECT_FALSE(fileExists(storeFile() + ".corrupt"));
+    EXPECT_TRUE(test::logsTagged("storage").empty());
+    // A mark anywhere else is still no store line.
+    ValueMap out;
+    EXPECT_FALSE(StoreFile::parse(body + "\xEF\xBB\xBFint x=1\n", out));
 }
 
 TEST_F(UserDefaultTest, AHostPresetsTheStoreByWritingItsFile) {

@@ -1,5 +1,9 @@
 #include "plat/render/Image.h"
 
+#include <functional>
+#include <mutex>
+#include <unordered_set>
+
 #include <algorithm>
 #include <cstring>
 
@@ -34,6 +38,33 @@ Image* Image::createWithSize(int width, int height) {
     return createThrough(&Image::initWithSize, width, height);
 }
 
+namespace {
+
+// Pictures that failed to decode this run, by path and contents.
+struct BadPictures {
+    std::mutex mutex;
+    std::unordered_set<std::string> keys;
+};
+
+BadPictures& badPictures() {
+    static BadPictures* b = new BadPictures();  // lives for the process
+    return *b;
+}
+
+bool knownBad(const std::string& key) {
+    BadPictures& b = badPictures();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    return b.keys.count(key) != 0;
+}
+
+void rememberBad(const std::string& key) {
+    BadPictures& b = badPictures();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.keys.insert(key);
+}
+
+}  // namespace
+
 bool Image::initWithImageFile(const std::string& path) {
     if (path.empty()) {
         logModule("render", "Image: empty picture name");
@@ -45,10 +76,16 @@ bool Image::initWithImageFile(const std::string& path) {
         logModule("render", "Image: cannot find picture \"%s\"", path.c_str());
         return false;
     }
+    // A picture that failed once is not decoded again while its bytes stay
+    // the same (a screen may ask for it at every use): reported once a run.
+    const std::string failedKey = full + '\n' + std::to_string(std::hash<std::string>()(bytes)) + '\n' +
+                                  std::to_string(bytes.size());
+    if (knownBad(failedKey)) return false;
     DecodedPng png;
     std::string error;
     if (!decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), png, error)) {
         logModule("render", "Image: cannot read PNG \"%s\": %s", path.c_str(), error.c_str());
+        rememberBad(failedKey);
         return false;
     }
     width_ = png.width;

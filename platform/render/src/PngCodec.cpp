@@ -8,6 +8,11 @@ namespace plat {
 
 namespace {
 
+// Sides of at most 16384 pixels (a 1 GiB picture at most).
+constexpr png_uint_32 kMaxSide = 16384;
+constexpr png_alloc_size_t kMaxChunkBytes = 8u << 20;
+constexpr double kMaxDeflateRatio = 1032.0;
+
 struct ReadCursor {
     const uint8_t* data;
     size_t length;
@@ -63,12 +68,21 @@ bool decodeInto(const uint8_t* data, size_t length, DecodedPng& out, ErrorSink& 
         return false;
     }
     png_set_read_fn(png, &cursor, readBytes);
+    // libpng's own limits: sides beyond ours and oversized ancillary chunks
+    // are refused while the header is read, before anything is allocated.
+    png_set_user_limits(png, kMaxSide, kMaxSide);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info);
     png_uint_32 h = png_get_image_height(png, info);
     int colorType = png_get_color_type(png, info);
     int bitDepth = png_get_bit_depth(png, info);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) png_error(png, "unsupported picture size");
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide) png_error(png, "unsupported picture size");
+    // Deflate expands at most 1032 times: a file too short to hold the
+    // picture its header promises is refused before the picture is allocated.
+    const double pixelBytes = static_cast<double>(w) * h * png_get_channels(png, info) * bitDepth / 8.0;
+    if (pixelBytes > static_cast<double>(length) * kMaxDeflateRatio + 4096.0)
+        png_error(png, "file too short for its picture size");
 
     // Everything to 8-bit RGBA.
     if (bitDepth == 16) png_set_strip_16(png);

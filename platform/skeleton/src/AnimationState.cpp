@@ -43,8 +43,10 @@ void AnimationState::record(const char* op, int track, const std::string* name, 
 const AnimationClip* AnimationState::lookUp(const std::string& name, const char* op, int track, bool loop, float delay) {
     const AnimationClip* a = data_->findAnimation(name);
     if (!a) {
-        logModule("skeleton", "%s: no animation \"%s\" (%s on track %d ignored)",
-                  traceName_.empty() ? "skeleton" : traceName_.c_str(), name.c_str(), op, track);
+        // Once per name: a skeleton that failed to load is asked every frame.
+        if (reportedMissing_.insert(name).second)
+            logModule("skeleton", "%s: no animation \"%s\" (%s on track %d ignored; not reported again)",
+                      traceName_.empty() ? "skeleton" : traceName_.c_str(), name.c_str(), op, track);
         record(op, track, &name, loop, std::string(op) == "add" ? &delay : nullptr, false);
     }
     return a;

@@ -170,7 +170,8 @@ std::string StoreFile::formatValue(const Value& v) {
 
 bool StoreFile::parse(const std::string& text, ValueMap& out, std::string* error) {
     out.clear();
-    size_t start = 0;
+    // Editors on some systems put a UTF-8 byte-order mark first.
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     int lineNo = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

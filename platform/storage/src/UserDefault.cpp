@@ -1,9 +1,13 @@
 #include "plat/storage/UserDefault.h"
 
+#include <dirent.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "plat/core/Log.h"
 #include "plat/core/Recorder.h"
@@ -27,6 +31,29 @@ std::string asideName(const std::string& path) {
     std::string name = path + ".corrupt";
     for (int n = 1; exists(name); ++n) name = path + ".corrupt." + std::to_string(n);
     return name;
+}
+
+// Temporary files of flushes that a kill interrupted: "<store>.tmp.<pid>.<n>"
+// beside the store, left by a process that is gone. Those of a live process
+// (another instance flushing now) stay.
+void removeStaleTemporaries(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        const bool alive = pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (!alive) stale.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    for (const std::string& f : stale) {
+        if (::unlink(f.c_str()) == 0) logModule("storage", "removed %s, left by an interrupted store write", f.c_str());
+    }
 }
 
 }  // namespace
@@ -54,6 +81,7 @@ void UserDefault::load() {
     entries_.clear();
     path_ = resolvedPath();
     FileUtils* fu = FileUtils::getInstance();
+    removeStaleTemporaries(path_);
 
     std::string text;
     int err = 0;

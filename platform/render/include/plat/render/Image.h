@@ -23,7 +23,9 @@ public:
     enum class Format { PNG, UNKNOWN };
 
     // A picture from a PNG file (absolute path, or a name resolved through the
-    // asset and writable folders where file utilities are present).
+    // asset and writable folders where file utilities are present). A file
+    // that does not decode is logged once and remembered for the run: asked
+    // for again with the same contents it fails at once, silently.
     static Image* createWithImageFile(const std::string& path);
     // A picture from PNG bytes in memory.
     static Image* createWithImageData(const uint8_t* data, size_t length);

@@ -4,6 +4,9 @@
 // Reading accepts every PNG colour type and bit depth and gives RGBA8 rows
 // (top row first), straight alpha. A truncated or corrupt file gives false and
 // an error text (the caller logs it once); libpng's own warnings are silenced.
+// Sizes are bounded before any picture memory is allocated: sides up to
+// 16384, ancillary chunks up to 8 MiB (libpng's limits), and no more pixels
+// than the file's bytes can hold once inflated.
 
 #include <cstddef>
 #include <cstdint>

@@ -25,8 +25,8 @@
 //  - Mix durations are 0: changes are immediate. When a new entry replaces
 //    one that was posed, properties the old animation keyed and no current
 //    animation keys go back to the setup pose (as a zero-length mix does).
-//  - An unknown animation name logs one line ("skeleton") and changes
-//    nothing (null is returned). A negative track logs and changes nothing.
+//  - An unknown animation name logs one line ("skeleton"), the first time
+//    that name is asked for, and changes nothing (null is returned). A negative track logs and changes nothing.
 //
 // Listeners see START (an entry became current), INTERRUPT (replaced before
 // leaving), END (left its track), COMPLETE (reached its end; a loop: each
@@ -42,6 +42,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -114,6 +115,7 @@ private:
 
     std::shared_ptr<const SkeletonData> data_;
     std::map<int, Track> tracks_;
+    std::set<std::string> reportedMissing_;  // animation names logged as missing
     std::vector<Queued> queue_;
     std::vector<TrackEntry*> retired_;  // freed at the next update
     bool draining_ = false;
