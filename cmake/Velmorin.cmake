@@ -6,10 +6,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 set(VELMORIN_SAN_FLAGS)
 if(VELMORIN_SANITIZE)
-  # GCC's "undefined" leaves out the float-to-int range check and the strict
-  # array bounds check: both are added, and every finding stops the run.
-  set(VELMORIN_SAN_FLAGS -fsanitize=address,undefined,float-cast-overflow,float-divide-by-zero,bounds-strict
-      -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  # "undefined" leaves out the float-to-int range check (GCC), float division
+  # by zero and, in GCC, the strict array bounds check: they are added, and
+  # every finding stops the run.
+  set(VELMORIN_SAN_CHECKS address,undefined,float-cast-overflow,float-divide-by-zero)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    string(APPEND VELMORIN_SAN_CHECKS ",bounds-strict")
+  endif()
+  set(VELMORIN_SAN_FLAGS -fsanitize=${VELMORIN_SAN_CHECKS} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${VELMORIN_SAN_FLAGS})
   add_link_options(${VELMORIN_SAN_FLAGS})
 endif()
