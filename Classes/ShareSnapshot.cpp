@@ -1,6 +1,5 @@
 #include "ShareSnapshot.h"
 
-#include <cmath>
 #include <string>
 
 #include "demoClass.h"
@@ -13,11 +12,12 @@
 
 using namespace plat;
 
-// The host shares the store, so a ratio that is no positive number is taken
-// as 1, as the banner rule of every scene change takes it.
+// The host shares the store, so a ratio that is no shrinking factor (not
+// above 0, above 1, or not a number) is taken as 1, as the banner rule of
+// every scene change takes it.
 namespace {
 
-float sceneScaleY(float ratio) { return ratio > 0.0f && std::isfinite(ratio) ? ratio : 1.0f; }
+float sceneScaleY(float ratio) { return ratio > 0.0f && ratio <= 1.0f ? ratio : 1.0f; }
 
 }  // namespace
 

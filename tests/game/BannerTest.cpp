@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "HostCallbacks.h"
+#include "ShareSnapshot.h"
 #include "ShellTestSupport.h"
 #include "demoClass.h"
 #include "plat/scene/Scheduler.h"
@@ -299,6 +300,15 @@ TEST_F(BannerTest, AStoredFactorThatIsNoScaleIsNotApplied) {
         changeTo(testScreen());
         EXPECT_EQ(running()->getScaleY(), 1.f);
         EXPECT_EQ(logTexts().size(), 1u) << "one line says the stored factor is no scale";
+    }
+    // A share puts the scene back to the stored factor: the same bad ones
+    // leave it whole.
+    for (const Value& bad : {Value(5.f), Value(std::numeric_limits<float>::infinity()), Value(-1.f)}) {
+        SCOPED_TRACE(bad.toJson());
+        ASSERT_TRUE(store()->presetValue("Scale_Ratio", bad));
+        saveShareSnapshot(running());
+        EXPECT_EQ(running()->getScaleY(), 1.f);
+        EXPECT_EQ(storedSceneScaleY(), 1.f);
     }
     // Removed by the host: GetAdScaleRatio reads 0, the scene stays whole.
     store()->presetRemove("Scale_Ratio");
