@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "ActivityScreen.h"
 #include "Brush_view.h"
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "LevelScreen.h"
 #include "LocalZOrderAction.h"
 #include "ParticleSetup.h"
@@ -14,15 +14,12 @@
 #include "SkeletonSprite.h"
 #include "SoundAction.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
 #include "plat/scene/TransitionFade.h"
 #include "plat/skeleton/Bone.h"
@@ -159,15 +156,12 @@ bool BathView::init() {
     // 1-2. The layer, the screen view, the host's popup and button.
     if (!Layer::init()) return false;
     setClassName("BathView");
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("BathView"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
+    announceScreen("BathView");
 
     // 3. Menu and particle layers.
-    menuLayer = SettingPanel::create();
-    addChild(menuLayer, 100);
-    particleLayer = ParticleSetup::create();
-    addChild(particleLayer, 100);
+    const ActivityLayers layers = addActivityLayers(this);
+    menuLayer = layers.menu;
+    particleLayer = layers.particles;
 
     buildScenery();    // 4-5
     buildClouds();     // 6
@@ -221,11 +215,7 @@ bool BathView::init() {
     scheduleOnce(schedule_selector(BathView::EnabledKeyBack), 1.0f);
 
     // 32. Touches.
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     return true;
 }
 
@@ -235,9 +225,7 @@ void BathView::buildScenery() {
     // The entry gate: touches are ignored while the background runs an action.
     background->runAction(DelayTime::create(kEntryGateSeconds));
 
-    ParticleSystem* snow = ParticleSystem::create("New_Snow_Falling.plist");
-    snow->resetSystem();
-    addChild(snow, 99);
+    addSnow(this);
 }
 
 void BathView::buildClouds() {
@@ -423,17 +411,12 @@ void BathView::UI_show() { menuLayer->setVisible(true); }
 void BathView::Start_Vocal(float) { playEffect("I feel like having a bath,Can you guys help me.mp3"); }
 
 void BathView::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToBackKey(this);
 }
 
 void BathView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }
 
@@ -788,7 +771,7 @@ void BathView::onTouchEnded(Touch* touch, Event*) {
 
     // 5. Where the finger left.
     plat::log("json=== POSX*%f,POSY*%f", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
+    logTouchPoint(touchPoint);
 }
 
 void BathView::returnTool(int tool) {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "ActivityScreen.h"
 #include "AddAnimationAction.h"
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "LevelScreen.h"
 #include "ParticleSetup.h"
 #include "SetAnimationAction.h"
@@ -14,7 +14,6 @@
 #include "SkeletonSprite.h"
 #include "SoundAction.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "levle_complet_screen.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
@@ -24,8 +23,6 @@
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
 #include "plat/scene/TransitionFade.h"
 #include "plat/skeleton/SkeletonAnimation.h"
@@ -62,10 +59,6 @@ constexpr const char* kStamp = "close.png";
 // The eraser marker and the stamps sit this far (raw) below-left of the finger.
 const Vec2 kEraserOffset(180, 150);
 
-unsigned playEffect(const char* file) {
-    return AudioEngine::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
-}
-
 Vec2 design(float x, float y) { return Vec2(x * POSX, y * POSY); }
 Vec2 design(const Vec2& p) { return design(p.x, p.y); }
 
@@ -100,18 +93,11 @@ bool Brush_view::init() {
     // 1-2. The layer, the screen view, the host's buttons.
     if (!Layer::init()) return false;
     setClassName("Brush_view");
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("Brush_view"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
+    announceScreen("Brush_view");
 
     // 3. Background and the celebration layer.
     const Size win = Director::getInstance()->getWinSize();
-    background = Sprite::create("Brush-Zoom-View-BG.png");
-    if (!PLAT_ASSERT(background != nullptr, "Invalid filename for sprite")) background = Sprite::create();
-    background->setPosition(Vec2(win.width / 2, win.height / 2));
-    background->setScaleX(POSX);
-    background->setScaleY(POSY);
-    addChild(background);
+    background = createSprite(this, "Brush-Zoom-View-BG.png", Vec2(win.width / 2, win.height / 2), 0);
     bath_view_particl = ParticleSetup::create();
     addChild(bath_view_particl, 100);
     if (isIphone5) background->setScaleX(1.3f);
@@ -123,9 +109,7 @@ bool Brush_view::init() {
 
     // 5. The eraser marker.
     Create_PlayArea();
-    eraserMarker = Sprite::create(kStamp);
-    if (!PLAT_ASSERT(eraserMarker != nullptr, "Invalid filename for sprite")) eraserMarker = Sprite::create();
-    addChild(eraserMarker, 0);
+    eraserMarker = createSprite(this, kStamp, Vec2(0, 0), 0);
     eraserMarker->setScale(0.5f);
     eraserMarker->setVisible(false);
 
@@ -142,11 +126,7 @@ bool Brush_view::init() {
 
     // 7. Back key later; touches now.
     scheduleOnce(schedule_selector(Brush_view::EnabledKeyBack), 1.0f);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     return true;
 }
 
@@ -246,9 +226,7 @@ void Brush_view::Touch_Method(float seconds) {
 }
 
 void Brush_view::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToBackKey(this);
 }
 
 void Brush_view::replect_seen(float) {
@@ -293,7 +271,7 @@ int Brush_view::markedCheckpoints() const {
 // ---- touches --------------------------------------------------------------------------
 
 void Brush_view::locate(Touch* touch) {
-    touchPoint = convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
+    touchPoint = touchPointIn(this, touch);
 }
 
 bool Brush_view::onTouchBegan(Touch* touch, Event*) {
@@ -325,7 +303,7 @@ void Brush_view::onTouchMoved(Touch* touch, Event*) {
 void Brush_view::onTouchEnded(Touch* touch, Event*) {
     locate(touch);
     stopRubSound();
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
+    logTouchPoint(touchPoint);
     if (!touching) return;
     touching = false;
     const int held = dragMode;
@@ -342,10 +320,7 @@ void Brush_view::onTouchEnded(Touch* touch, Event*) {
 
 void Brush_view::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }
 

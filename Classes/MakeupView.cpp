@@ -1,26 +1,23 @@
 #include "MakeupView.h"
 
+#include "ActivityScreen.h"
 #include "AlbumCamera.h"
 #include "CommonFunctions.h"
 #include "DressUpView.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "ImageChangeAction.h"
 #include "LevelScreen.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
 #include "SpriteWithHue.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Scene.h"
 #include "plat/scene/Touch.h"
 #include "plat/ui/ControlSlider.h"
@@ -82,8 +79,6 @@ constexpr const char* kPained = "Char_painstuck.png";
 const float kTabY[6] = {0, 631, 503, 375, 247, 119};
 const float kTabX[6] = {0, 89, 86, 86, 86, 89};
 
-unsigned playEffect(const char* file) { return AudioEngine::getInstance()->playEffect(file); }
-
 std::string hatPicture(int v) { return v == 10 ? "used_Hat-10-Back.png" : formatString("used_Hat-%d.png", v); }
 
 }  // namespace
@@ -119,9 +114,7 @@ bool MakeupView::init() {
     // 1-2.
     if (!Layer::init()) return false;
     setClassName("MakeupView");
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("MakeupView"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
+    announceScreen("MakeupView");
 
     // 3-5. Menu layer, music, particles.
     menuLayer_ = SettingPanel::create();
@@ -160,12 +153,7 @@ bool MakeupView::init() {
     // 24-25.
     scheduleOnce(schedule_selector(MakeupView::sad_animation), kSadAfter);
     scheduleOnce(schedule_selector(MakeupView::EnabledKeyBack), 1.0f);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     scheduleUpdate();
     return true;
 }
@@ -326,9 +314,7 @@ void MakeupView::Start_Vocal(float) { playEffect("Can you help me with my make u
 void MakeupView::Tap_Sound() { playEffect("tap button.mp3"); }
 
 void MakeupView::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToBackKey(this);
 }
 
 void MakeupView::Touch_Disable() { getEventDispatcher()->setEnabled(false); }
@@ -397,17 +383,14 @@ void MakeupView::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
         closeAlbum(this, cameraItem_);
         return;
     }
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleUpdate();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }
 
 // ---- touches ----------------------------------------------------------------------------------------
 
 Vec2 MakeupView::layerPoint(Touch* touch) const {
-    return convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
+    return touchPointIn(this, touch);
 }
 
 bool MakeupView::onTouchBegan(Touch* touch, Event*) {
@@ -556,7 +539,7 @@ void MakeupView::onTouchEnded(Touch* touch, Event*) {
     if (touched_) scheduleOnce(schedule_selector(MakeupView::sad_animation), kSadAfter);
     lensA_->setPosition(lensBaseA_);
     lensB_->setPosition(lensBaseB_);
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", touchPoint_.x, touchPoint_.y);
+    logTouchPoint(touchPoint_);
 }
 
 // ---- items ------------------------------------------------------------------------------------------

@@ -1,23 +1,20 @@
 #include "levle_complet_screen.h"
 
+#include "ActivityScreen.h"
 #include "BathView.h"
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
-#include "GoogleAnalytics.h"
 #include "LevelScreen.h"
 #include "MakeupView.h"
 #include "MultiLanguage.h"
 #include "TransitionRoundFade.h"
-#include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
 #include "plat/scene/EventDispatcher.h"
-#include "plat/scene/EventListenerKeyboard.h"
-#include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/scene/Touch.h"
 #include "plat/skeleton/SkeletonAnimation.h"
 #include "plat/skeleton/Slot.h"
@@ -58,24 +55,14 @@ bool levle_complet_screen::init() {
     // 1-2. The layer, the screen view, the host's buttons.
     if (!Layer::init()) return false;
     setClassName("levle_complet_screen");
-    GoogleAnalytics::sendScreen(GoogleAnalytics::screenName("levle_complet_screen"));
-    demoClass::VUOPromotion_ShowHomeScreenPopup(false);
-    demoClass::VUOPromotion_HideMoreButton();
+    announceScreen("levle_complet_screen");
 
     // 3. The night sky.
     const Size win = Director::getInstance()->getWinSize();
-    background = Sprite::create("Dark_BG-Sky.png");
-    if (!PLAT_ASSERT(background != nullptr, "Invalid filename for sprite")) background = Sprite::create();
-    background->setPosition(Vec2(win.width / 2, win.height / 2));
-    background->setScaleX(POSX);
-    background->setScaleY(POSY);
-    addChild(background, 0);
+    background = createSprite(this, "Dark_BG-Sky.png", Vec2(win.width / 2, win.height / 2), 0);
 
     // 4. Snow.
-    if (ParticleSystem* snow = ParticleSystem::create("New_Snow_Falling.plist")) {
-        snow->resetSystem();
-        addChild(snow, 99);
-    }
+    addSnow(this);
 
     // 5-10. Character, water, rays, title.
     buildCharacter();
@@ -102,11 +89,7 @@ bool levle_complet_screen::init() {
 
     // 14. Back key later; touches now.
     scheduleOnce(schedule_selector(levle_complet_screen::EnabledKeyBack), 1.0f);
-    auto* listener = EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToTouches(this);
     return true;
 }
 
@@ -170,19 +153,14 @@ void levle_complet_screen::rand_animation(float) {
 }
 
 void levle_complet_screen::playReactionVoice(const char* file) {
-    AudioEngine* audio = AudioEngine::getInstance();
-    audio->stopEffect(reactionVoiceId);
-    reactionVoiceId = audio->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+    AudioEngine::getInstance()->stopEffect(reactionVoiceId);
+    reactionVoiceId = playEffect(file);
 }
 
-void levle_complet_screen::Start_Vocal(float) {
-    AudioEngine::getInstance()->playEffect("Level Completed.mp3", false, 1.0f, 0.0f, 1.0f);
-}
+void levle_complet_screen::Start_Vocal(float) { playEffect("Level Completed.mp3"); }
 
 void levle_complet_screen::EnabledKeyBack(float) {
-    auto* listener = EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](EventKeyboard::KeyCode code, Event* e) { onKeyReleased(code, e); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    listenToBackKey(this);
 }
 
 void levle_complet_screen::Touch_Disable() { getEventDispatcher()->setEnabled(false); }
@@ -190,7 +168,7 @@ void levle_complet_screen::Touch_Disable() { getEventDispatcher()->setEnabled(fa
 // ---- input ----------------------------------------------------------------------------
 
 bool levle_complet_screen::onTouchBegan(Touch* touch, Event*) {
-    touchPoint = convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
+    touchPoint = touchPointIn(this, touch);
     if (homeButton->getBoundingBox().containsPoint(touchPoint)) press(homeButton, &LevelScreen::createScene);
     else if (replayButton->getBoundingBox().containsPoint(touchPoint)) press(replayButton, &BathView::createScene);
     else if (nextButton->getBoundingBox().containsPoint(touchPoint)) press(nextButton, &MakeupView::createScene);
@@ -205,17 +183,15 @@ void levle_complet_screen::press(Sprite* button, Scene* (*next)()) {
 }
 
 void levle_complet_screen::onTouchMoved(Touch* touch, Event*) {
-    touchPoint = convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
+    touchPoint = touchPointIn(this, touch);
 }
 
 void levle_complet_screen::onTouchEnded(Touch*, Event*) {
-    plat::log("Vec2(POSX*%.0f,POSY*%.0f)", static_cast<double>(touchPoint.x), static_cast<double>(touchPoint.y));
+    logTouchPoint(touchPoint);
 }
 
 void levle_complet_screen::onKeyReleased(EventKeyboard::KeyCode keyCode, Event*) {
     if (keyCode != EventKeyboard::KeyCode::KEY_BACK) return;
-    AudioEngine::getInstance()->stopAllEffects();
-    unscheduleAllCallbacks();
-    Touch_Disable();
+    stopScreen(this);
     Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }
