@@ -2,18 +2,14 @@
 
 #include "ActivityScreen.h"
 #include "CommonFunctions.h"
-#include "CompletionTitle.h"
+#include "CompletionParts.h"
 #include "FoodView.h"
-#include "GameGlobals.h"
 #include "LevelScreen.h"
 #include "NightView.h"
 #include "ParticleSetup.h"
-#include "TransitionRoundFade.h"
 #include "plat/actions/Actions.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
-#include "plat/scene/Director.h"
-#include "plat/ui/Label.h"
 
 using namespace plat;
 
@@ -70,12 +66,8 @@ void FoodCompletion::touchBegan(FoodView& view) const {
     }
     if (!pressed) return;
 
-    Var_FoodView = 0;
-    stopScreen(&view);
-    view.Tap_Sound();
-    TapEffect(pressed);
-    Scene* next = pressed == view.replayButton ? FoodView::createScene()
-                  : pressed == view.homeButton ? LevelScreen::createScene()
-                                               : NightView::createScene();
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, next));
+    leaveByCompletionButton(&view, pressed,
+                            pressed == view.replayButton ? &FoodView::createScene
+                            : pressed == view.homeButton ? &LevelScreen::createScene
+                                                         : &NightView::createScene);
 }

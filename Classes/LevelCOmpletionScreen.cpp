@@ -2,7 +2,7 @@
 
 #include "ActivityScreen.h"
 #include "CommonFunctions.h"
-#include "CompletionTitle.h"
+#include "CompletionParts.h"
 #include "GameGlobals.h"
 #include "GameRandom.h"
 #include "LevelScreen.h"
@@ -11,13 +11,10 @@
 #include "SleepingView.h"
 #include "SettingPanel.h"
 #include "SoundAction.h"
-#include "TransitionRoundFade.h"
 #include "plat/actions/Actions.h"
-#include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/Director.h"
-#include "plat/ui/Label.h"
 #include "plat/ui/ParticleSystem.h"
 
 using namespace plat;
@@ -151,15 +148,11 @@ void LevelCOmpletionScreen::onTouchEnded(Touch* touch, Event*) {
 }
 
 void LevelCOmpletionScreen::press(Sprite* button, Exit exit) {
-    Var_FoodView = 0;
-    stopScreen(this);
-    Tap_Sound();
-    TapEffect(button);
-    Scene* next = nullptr;
+    Scene* (*next)() = nullptr;
     switch (exit) {
-        case Exit::Home: next = LevelScreen::createScene(); break;
-        case Exit::Replay: next = afterNightGarden() ? NightView::createScene() : SleepingView::createScene(); break;
-        case Exit::Next: next = SleepingView::createScene(); break;
+        case Exit::Home: next = &LevelScreen::createScene; break;
+        case Exit::Replay: next = afterNightGarden() ? &NightView::createScene : &SleepingView::createScene; break;
+        case Exit::Next: next = &SleepingView::createScene; break;
     }
-    Director::getInstance()->replaceScene(TransitionRoundFade::create(kTransitionSeconds, next));
+    leaveByCompletionButton(this, button, next);
 }

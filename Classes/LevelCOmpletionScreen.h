@@ -57,7 +57,6 @@ class SettingPanel;
 class LevelCOmpletionScreen : public plat::Layer {
 public:
     static constexpr float kTitleFitWidth = 314.f;
-    static constexpr float kTransitionSeconds = 1.0f;
     static constexpr int kZOrder = 80;
 
     static LevelCOmpletionScreen* create();

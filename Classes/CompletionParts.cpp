@@ -1,10 +1,12 @@
-#include "CompletionTitle.h"
+#include "CompletionParts.h"
 
 #include "ActivityScreen.h"
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
 #include "MultiLanguage.h"
+#include "TransitionRoundFade.h"
 #include "plat/render/Sprite.h"
+#include "plat/scene/Director.h"
 #include "plat/ui/Label.h"
 
 using namespace plat;
@@ -33,4 +35,13 @@ CompletionTitle addCompletionTitle(Node* parent, const char* englishPicture, flo
     parent->addChild(title.label, 0);
     wrapText(title.label, Size(fitWidth, title.label->getContentSize().height));
     return title;
+}
+
+void leaveByCompletionButton(Node* screen, Node* button, Scene* (*next)()) {
+    Var_FoodView = 0;
+    stopScreen(screen);
+    playEffect("tap button.mp3");
+    TapEffect(button);
+    // Built only now: the next screen's build comes after this one stopped.
+    Director::getInstance()->replaceScene(TransitionRoundFade::create(kCompletionFadeSeconds, next()));
 }
