@@ -300,6 +300,16 @@ __attribute__((target("avx2"))) int fetchBilinearAvx2(const Texture2D& tex, int6
     return i;
 }
 
+// The texel pairs (idx, idx + 1) of row[0..15] (idx in 0..14), as loadPairs
+// gives them; hi0 / hi1: which of idx / idx + 1 lie in the upper eight.
+__attribute__((target("avx2"))) inline void nearPairs(const uint32_t* row, __m256i idx, __m256i idx1, __m256i hi0,
+                                                      __m256i hi1, __m256i& first, __m256i& second) {
+    __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row));
+    __m256i hi = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + 8));
+    first = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, idx), _mm256_permutevar8x32_epi32(hi, idx), hi0);
+    second = _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(lo, idx1), _mm256_permutevar8x32_epi32(hi, idx1), hi1);
+}
+
 // The same for a span along one texel row pair (dt = 0: no rotation): the
 // rows and their weight are the span's, only the columns move.
 __attribute__((target("avx2"))) int fetchBilinearRowAvx2(const Texture2D& tex, int64_t s, int64_t t, int64_t ds,
@@ -318,6 +328,9 @@ __attribute__((target("avx2"))) int fetchBilinearRowAvx2(const Texture2D& tex, i
     const __m256i zero = _mm256_setzero_si256();
     const __m256i wmax2 = _mm256_set1_epi32(w - 2);
     const __m256i ff = _mm256_set1_epi32(0xFF);
+    const __m256i one = _mm256_set1_epi32(1), seven = _mm256_set1_epi32(7);
+    // Eight pixels reach at most 7 ds + 1 < 15 texels on from the first.
+    const bool near = ds > 0 && ds < (int64_t(2) << 16);
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i ix = _mm256_srai_epi32(sv, 16);
@@ -325,14 +338,23 @@ __attribute__((target("avx2"))) int fetchBilinearRowAvx2(const Texture2D& tex, i
         fx = _mm256_or_si256(fx, _mm256_slli_epi32(fx, 16));
         __m256i cx = _mm256_min_epi32(_mm256_max_epi32(ix, zero), wmax2);
         __m256i left = _mm256_cmpgt_epi32(zero, ix), right = _mm256_cmpgt_epi32(ix, wmax2);
-        __m256i f0, s0;
-        loadPairs(r0, cx, f0, s0);
-        __m256i r = lerp8(_mm256_blendv_epi8(f0, s0, right), _mm256_blendv_epi8(s0, f0, left), fx);
-        if (fyi) {
-            __m256i f1, s1;
-            loadPairs(r1, cx, f1, s1);
-            r = lerp8(r, lerp8(_mm256_blendv_epi8(f1, s1, right), _mm256_blendv_epi8(s1, f1, left), fx), fy);
+        __m256i f0, s0, f1, s1;
+        const int cx0 = _mm256_cvtsi256_si32(cx);
+        if (near && cx0 + 16 <= w) {
+            // Forwards by less than two texels a pixel, the eight pairs lie
+            // among the 16 texels from cx0: two loads a row and lane moves.
+            __m256i idx = _mm256_sub_epi32(cx, _mm256_set1_epi32(cx0));
+            __m256i idx1 = _mm256_add_epi32(idx, one);
+            __m256i hi0 = _mm256_cmpgt_epi32(idx, seven), hi1 = _mm256_cmpgt_epi32(idx1, seven);
+            nearPairs(r0 + cx0, idx, idx1, hi0, hi1, f0, s0);
+            if (fyi) nearPairs(r1 + cx0, idx, idx1, hi0, hi1, f1, s1);
+        } else {
+            loadPairs(r0, cx, f0, s0);
+            if (fyi) loadPairs(r1, cx, f1, s1);
         }
+        __m256i r = lerp8(_mm256_blendv_epi8(f0, s0, right), _mm256_blendv_epi8(s0, f0, left), fx);
+        if (fyi)
+            r = lerp8(r, lerp8(_mm256_blendv_epi8(f1, s1, right), _mm256_blendv_epi8(s1, f1, left), fx), fy);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), r);
         sv = _mm256_add_epi32(sv, ds8);
     }
