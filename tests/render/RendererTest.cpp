@@ -305,6 +305,66 @@ TEST_F(RendererTest, SourceOverKernelMatchesTheScalarFormulaOnEveryLength) {
     }
 }
 
+TEST_F(RendererTest, CoverageIsThePixelCentresInsideTheTransformedPicture) {
+    // A white 6 x 4 picture, moved, turned and scaled: exactly the pixels
+    // whose centres lie inside the turned rectangle are drawn. Centres
+    // within a hair of an edge may go either way and are not checked.
+    Texture2D* tex = makeTexture(6, 4, [](int, int) { return rgba(255, 255, 255); });
+    struct Case {
+        float x, y, rotation, scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {20.3f, 17.6f, 0.f, 1.f, 1.f},     {20.3f, 17.6f, 0.f, 2.37f, 3.11f}, {24.1f, 19.9f, 30.f, 1.3f, 1.3f},
+        {23.7f, 20.2f, -63.5f, 3.3f, 1.7f}, {22.9f, 18.4f, 90.f, 2.f, 2.f},    {25.2f, 21.7f, 171.f, 4.1f, 0.6f},
+        {3.4f, 36.8f, 17.f, 3.f, 3.f},      {45.6f, 1.3f, -41.f, 2.5f, 4.f},
+    };
+    const int W = 48, H = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y << " rot " << c.rotation << " scale " << c.scaleX
+                                          << " x " << c.scaleY);
+        Node* root = Node::create();
+        Sprite* s = Sprite::createWithTexture(tex);
+        s->setPosition(c.x, c.y);
+        s->setRotation(c.rotation);
+        s->setScaleX(c.scaleX);
+        s->setScaleY(c.scaleY);
+        root->addChild(s);
+        Frame f = renderNode(root, W, H);
+        // Clockwise turn: local = R(rotation) (design - position), y up.
+        const double a = c.rotation * M_PI / 180.0, hw = 3.0 * c.scaleX, hh = 2.0 * c.scaleY;
+        int checked = 0;
+        for (int row = 0; row < H; ++row)
+            for (int x = 0; x < W; ++x) {
+                double dx = x + 0.5 - c.x, dy = H - row - 0.5 - c.y;
+                double lx = std::cos(a) * dx - std::sin(a) * dy, ly = std::sin(a) * dx + std::cos(a) * dy;
+                double margin = std::min(hw - std::fabs(lx), hh - std::fabs(ly));
+                if (std::fabs(margin) < 1e-3) continue;
+                ++checked;
+                EXPECT_EQ(f.at(x, row) == rgba(255, 255, 255), margin > 0) << "pixel " << x << "," << row;
+            }
+        EXPECT_GT(checked, W * H / 2);
+    }
+}
+
+TEST_F(RendererTest, PicturesScaledFarBeyondTheFrameCoverItWhole) {
+    // From a scale whose corners are near to ones far beyond any pixel
+    // arithmetic: the frame is covered, turned or not.
+    Texture2D* tex = makeTexture(6, 4, [](int, int) { return rgba(255, 255, 255); });
+    for (float scale : {40.f, 1e4f, 1e6f, 1e9f, 1e15f})
+        for (float rotation : {0.f, 33.f}) {
+            Node* root = Node::create();
+            Sprite* s = Sprite::createWithTexture(tex);
+            s->setPosition(16.5f, 12.25f);
+            s->setRotation(rotation);
+            s->setScale(scale);
+            root->addChild(s);
+            Frame f = renderNode(root, 32, 24);
+            int white = 0;
+            for (uint32_t p : f.px) white += p == rgba(255, 255, 255);
+            EXPECT_EQ(white, 32 * 24) << "scale " << scale << " rotation " << rotation;
+        }
+}
+
 TEST_F(RendererTest, VectorBilinearFetchMatchesTheScalarOneBitForBit) {
     Texture2D* tex = makeTexture(37, 23, [](int x, int y) {
         uint32_t a = static_cast<uint32_t>(40 + (x * 13 + y * 7) % 216);

@@ -432,11 +432,11 @@ void applyHue(uint32_t* px, int n, const float* m, float alpha) {
 }
 
 // Per-pixel colours of a gouraud command: multiplies `px` (textured) or fills it.
-void applyGouraud(const Command& c, uint32_t* px, int n, int x, double yc, bool textured) {
-    double xc = x + 0.5;
+void applyGouraud(const Command& c, uint32_t* px, int n, int x, int y, bool textured) {
+    const float xc = static_cast<float>(x) + 0.5f, yc = static_cast<float>(y) + 0.5f;
     float v[4], dv[4];
     for (int ch = 0; ch < 4; ++ch) {
-        v[ch] = static_cast<float>(c.c0[ch] + c.cdx[ch] * xc + c.cdy[ch] * yc);
+        v[ch] = c.c0[ch] + c.cdx[ch] * xc + c.cdy[ch] * yc;
         dv[ch] = c.cdx[ch];
     }
     for (int i = 0; i < n; ++i) {
@@ -500,13 +500,125 @@ struct RowScratch {
     std::vector<uint32_t> buf;
 };
 
+// --- span setup ------------------------------------------------------------------
+//
+// Worked out once per command, so that a row costs a few integer operations:
+// each edge's x at row centres and each texel coordinate at pixel centres
+// are affine in the row and the column, kept in 32.32 fixed point. An edge
+// is always taken from its upper end, so two commands sharing an edge find
+// the same pixels on it (no gaps, no double cover). Commands whose numbers
+// do not fit (vertices or texel coordinates too far out) keep the
+// floating-point path.
+
+constexpr int64_t kOne32 = int64_t(1) << 32;
+
+struct SpanSetup {
+    bool fast = false;
+    struct Edge {
+        int row0 = 0, row1 = 0;   // rows [row0, row1) whose centres it spans
+        int64_t x = 0, dx = 0;    // x at row0's centre; step per row
+    };
+    Edge edges[4];
+    int edgeCount = 0;
+    // Texel coordinates at the centre of pixel (0, 0) and their steps per
+    // column and per row (32.32); the steps per pixel in 16.16.
+    int64_t s00 = 0, t00 = 0, sa = 0, sc = 0, ta = 0, tc = 0;
+    int64_t ds16 = 0, dt16 = 0;
+    // Unscaled, unrotated and on whole texels: texel (x + ox, y + oy).
+    bool texels = false;
+    int ox = 0, oy = 0;
+};
+
+inline int64_t toFixed32(double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); }
+
+// Rows y with lo <= y + 0.5 < hi, for finite |lo|, |hi| within int range.
+inline int firstRowFrom(double v) { return static_cast<int>(std::ceil(v - 0.5)); }
+
+SpanSetup makeSpanSetup(const Command& c) {
+    SpanSetup st;
+    if (c.kind == Command::Kind::CLEAR) return st;
+    // 1. Everything within reach of 32.32 arithmetic (this also rules out
+    //    NaN and infinities).
+    constexpr double kReach = double(1 << 20);
+    for (int i = 0; i < c.vertexCount; ++i)
+        if (!(std::fabs(c.vx[i]) < kReach && std::fabs(c.vy[i]) < kReach)) return st;
+    // 2. Edges, each from its upper end.
+    for (int i = 0; i < c.vertexCount; ++i) {
+        int j = (i + 1) % c.vertexCount;
+        int top = c.vy[i] < c.vy[j] ? i : j, bottom = top == i ? j : i;
+        if (c.vy[top] == c.vy[bottom]) continue;  // horizontal: no row centre on it
+        SpanSetup::Edge e;
+        e.row0 = firstRowFrom(c.vy[top]);
+        e.row1 = firstRowFrom(c.vy[bottom]);
+        if (e.row0 >= e.row1) continue;
+        double slope = (c.vx[bottom] - c.vx[top]) / (c.vy[bottom] - c.vy[top]);
+        e.x = toFixed32(c.vx[top] + (e.row0 + 0.5 - c.vy[top]) * slope);
+        // One row: the step is never used (and the slope may be huge).
+        e.dx = e.row1 - e.row0 > 1 ? toFixed32(slope) : 0;
+        st.edges[st.edgeCount++] = e;
+    }
+    // 3. Texel coordinates.
+    if (c.kind == Command::Kind::TEXTURED) {
+        // Steps up to 4096 texels a pixel over targets up to 32768 pixels:
+        // every product below stays far inside 64 bits.
+        if (c.x1 > 32768 || c.y1 > 32768) return st;
+        for (double v : {c.sa, c.sc, c.ta, c.tc})
+            if (!(std::fabs(v) < 4096.0)) return st;
+        for (int corner = 0; corner < 4; ++corner) {
+            double x = corner & 1 ? c.x1 : c.x0, y = corner & 2 ? c.y1 : c.y0;
+            double sv = c.sa * x + c.sc * y + c.sx, tv = c.ta * x + c.tc * y + c.ty;
+            if (!(std::fabs(sv) < double(1 << 28) && std::fabs(tv) < double(1 << 28))) return st;
+        }
+        st.s00 = toFixed32(c.sa * 0.5 + c.sc * 0.5 + c.sx);
+        st.t00 = toFixed32(c.ta * 0.5 + c.tc * 0.5 + c.ty);
+        st.sa = toFixed32(c.sa);
+        st.sc = toFixed32(c.sc);
+        st.ta = toFixed32(c.ta);
+        st.tc = toFixed32(c.tc);
+        st.ds16 = toFixed(c.sa);
+        st.dt16 = toFixed(c.ta);
+        if (c.sa == 1.0 && c.ta == 0.0 && c.sc == 0.0 && c.tc == 1.0) {
+            // Texel of pixel x: x + sx (linear: the centre less half a texel),
+            // floor(x + 0.5 + sx) (nearest).
+            double bx = c.linear ? c.sx : std::floor(c.sx + 0.5), by = c.linear ? c.ty : std::floor(c.ty + 0.5);
+            double rx = std::nearbyint(bx), ry = std::nearbyint(by);
+            if (std::fabs(bx - rx) < 1e-6 && std::fabs(by - ry) < 1e-6) {
+                st.texels = true;
+                st.ox = static_cast<int>(rx);
+                st.oy = static_cast<int>(ry);
+            }
+        }
+    }
+    st.fast = true;
+    return st;
+}
+
+// ceil(v - 0.5) of a 32.32 value.
+inline int64_t ceilLessHalf(int64_t v) { return (v - kOne32 / 2 + kOne32 - 1) >> 32; }
+
+// The pixels [xs, xe) of row y whose centres lie inside the polygon.
+inline bool rowSpanFast(const Command& c, const SpanSetup& st, int y, int& xs, int& xe) {
+    int64_t xl = INT64_MAX, xr = INT64_MIN;
+    for (int i = 0; i < st.edgeCount; ++i) {
+        const SpanSetup::Edge& e = st.edges[i];
+        if (y < e.row0 || y >= e.row1) continue;
+        int64_t x = e.x + e.dx * (y - e.row0);
+        xl = std::min(xl, x);
+        xr = std::max(xr, x);
+    }
+    if (xl > xr) return false;
+    xs = static_cast<int>(std::clamp<int64_t>(ceilLessHalf(xl), c.x0, c.x1));
+    xe = static_cast<int>(std::clamp<int64_t>(ceilLessHalf(xr), c.x0, c.x1));
+    return xs < xe;
+}
+
 void drawSolidRow(const Command& c, uint32_t* row, int xs, int xe, int y, RowScratch& scratch) {
     int n = xe - xs;
     uint32_t* dst = row + xs;
     const BlendFunc& b = c.blend;
     if (c.gouraud) {
         uint32_t* tmp = scratch.buf.data();
-        applyGouraud(c, tmp, n, xs, y + 0.5, false);
+        applyGouraud(c, tmp, n, xs, y, false);
         blendSpan(dst, tmp, n, b);
         return;
     }
@@ -523,25 +635,49 @@ void drawSolidRow(const Command& c, uint32_t* row, int xs, int xe, int y, RowScr
     blendGeneric(dst, tmp, n, b);
 }
 
-void drawTexturedRow(const Command& c, uint32_t* row, int xs, int xe, int y, RowScratch& scratch) {
+// A 32.32 value rounded to 16.16.
+inline int64_t to16(int64_t v) { return (v + (int64_t(1) << 15)) >> 16; }
+
+void drawTexturedRow(const Command& c, const SpanSetup& st, uint32_t* row, int xs, int xe, int y,
+                     RowScratch& scratch) {
     int n = xe - xs;
     uint32_t* dst = row + xs;
     const Texture2D& tex = *c.texture;
     const int w = tex.getPixelsWide(), h = tex.getPixelsHigh();
-    double px = xs + 0.5, yc = y + 0.5;
-    double s0 = c.sa * px + c.sc * yc + c.sx;
-    double t0 = c.ta * px + c.tc * yc + c.ty;
     bool plain = !c.hue && !c.gouraud && c.color == 0xFFFFFFFFu;
 
-    // Unscaled and unrotated on whole texels: the texels themselves.
+    // 1. Where the span starts in the texture: unscaled and unrotated on
+    //    whole texels, the texels themselves; else 16.16 coordinates.
     const uint32_t* src = nullptr;
-    if (c.sa == 1.0 && c.ta == 0.0) {
-        double bx = c.linear ? s0 - 0.5 : std::floor(s0);
-        double by = c.linear ? t0 - 0.5 : std::floor(t0);
-        double rx = std::nearbyint(bx), ry = std::nearbyint(by);
-        if (std::fabs(bx - rx) < 1e-6 && std::fabs(by - ry) < 1e-6 && rx >= 0 && ry >= 0 && rx + n <= w && ry < h)
-            src = tex.getPixels() + static_cast<size_t>(ry) * w + static_cast<size_t>(rx);
+    int64_t s = 0, t = 0, ds = 0, dt = 0;
+    if (st.fast) {
+        if (st.texels) {
+            int rx = xs + st.ox, ry = y + st.oy;
+            if (rx >= 0 && ry >= 0 && rx + n <= w && ry < h)
+                src = tex.getPixels() + static_cast<size_t>(ry) * w + static_cast<size_t>(rx);
+        }
+        s = to16(st.s00 + st.sa * xs + st.sc * y);
+        t = to16(st.t00 + st.ta * xs + st.tc * y);
+        ds = st.ds16;
+        dt = st.dt16;
+    } else {
+        double px = xs + 0.5, yc = y + 0.5;
+        double s0 = c.sa * px + c.sc * yc + c.sx;
+        double t0 = c.ta * px + c.tc * yc + c.ty;
+        if (c.sa == 1.0 && c.ta == 0.0) {
+            double bx = c.linear ? s0 - 0.5 : std::floor(s0);
+            double by = c.linear ? t0 - 0.5 : std::floor(t0);
+            double rx = std::nearbyint(bx), ry = std::nearbyint(by);
+            if (std::fabs(bx - rx) < 1e-6 && std::fabs(by - ry) < 1e-6 && rx >= 0 && ry >= 0 && rx + n <= w &&
+                ry < h)
+                src = tex.getPixels() + static_cast<size_t>(ry) * w + static_cast<size_t>(rx);
+        }
+        s = toFixed(s0);
+        t = toFixed(t0);
+        ds = toFixed(c.sa);
+        dt = toFixed(c.ta);
     }
+    // 2. The texels, coloured, blended.
     uint32_t* tmp = scratch.buf.data();
     if (src && plain) {
         blendSpan(dst, src, n, c.blend);
@@ -550,7 +686,6 @@ void drawTexturedRow(const Command& c, uint32_t* row, int xs, int xe, int y, Row
     if (src) {
         std::memcpy(tmp, src, static_cast<size_t>(n) * 4);
     } else {
-        int64_t s = toFixed(s0), t = toFixed(t0), ds = toFixed(c.sa), dt = toFixed(c.ta);
         if (c.linear) fetchBilinear(tex, s, t, ds, dt, n, tmp);
         else fetchNearest(tex, s, t, ds, dt, n, tmp);
     }
@@ -558,25 +693,24 @@ void drawTexturedRow(const Command& c, uint32_t* row, int xs, int xe, int y, Row
         applyHue(tmp, n, c.hueMatrix, c.hueAlpha);
     } else {
         if (c.color != 0xFFFFFFFFu) modulateSpan(tmp, n, c.color);
-        if (c.gouraud) applyGouraud(c, tmp, n, xs, yc, true);
+        if (c.gouraud) applyGouraud(c, tmp, n, xs, y, true);
     }
     blendSpan(dst, tmp, n, c.blend);
 }
 
-void drawRow(const Command& c, uint32_t* row, int width, int y, RowScratch& scratch) {
+void drawRow(const Command& c, const SpanSetup& st, uint32_t* row, int y, RowScratch& scratch) {
     if (c.kind == Command::Kind::CLEAR) {
         fillSpan(row + c.x0, c.x1 - c.x0, c.color);
         return;
     }
     int xs, xe;
-    if (!rowSpan(c, y, xs, xe)) return;
-    (void)width;
+    if (!(st.fast ? rowSpanFast(c, st, y, xs, xe) : rowSpan(c, y, xs, xe))) return;
     if (c.blend.src == BlendFactor::ZERO && c.blend.dst == BlendFactor::ZERO) {
         fillSpan(row + xs, xe - xs, 0u);
         return;
     }
     if (c.kind == Command::Kind::SOLID) drawSolidRow(c, row, xs, xe, y, scratch);
-    else drawTexturedRow(c, row, xs, xe, y, scratch);
+    else drawTexturedRow(c, st, row, xs, xe, y, scratch);
 }
 
 // Rows drawn per band: the band of the target stays in cache while every
@@ -585,14 +719,15 @@ constexpr int kBandRows = 16;
 // Below this many pixels a frame is drawn on the calling thread alone.
 constexpr int64_t kParallelPixels = 128 * 1024;
 
-void drawBand(uint32_t* pixels, int width, int height, const std::vector<Command>& commands, int band,
-              RowScratch& scratch) {
+void drawBand(uint32_t* pixels, int width, int height, const std::vector<Command>& commands,
+              const std::vector<SpanSetup>& setups, int band, RowScratch& scratch) {
     int by = band * kBandRows;
     int be = std::min(height, by + kBandRows);
-    for (const Command& c : commands) {
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const Command& c = commands[i];
         if (c.y1 <= by || c.y0 >= be || c.x1 <= c.x0) continue;
         int ya = std::max(by, c.y0), yb = std::min(be, c.y1);
-        for (int y = ya; y < yb; ++y) drawRow(c, pixels + static_cast<size_t>(y) * width, width, y, scratch);
+        for (int y = ya; y < yb; ++y) drawRow(c, setups[i], pixels + static_cast<size_t>(y) * width, y, scratch);
     }
 }
 
@@ -752,16 +887,20 @@ const char* simdLevel() { return hasAvx2() ? "avx2" : "sse2"; }
 void drawCommands(uint32_t* pixels, int width, int height, const std::vector<Command>& commands) {
     if (!pixels || width <= 0 || height <= 0 || commands.empty()) return;
     int bands = (height + kBandRows - 1) / kBandRows;
+    // Set up once on this thread; the bands only read it.
+    std::vector<SpanSetup> setups;
+    setups.reserve(commands.size());
+    for (const Command& c : commands) setups.push_back(makeSpanSetup(c));
     BandPool& pool = BandPool::instance();
     if (pool.helpers() > 0 && static_cast<int64_t>(width) * height >= kParallelPixels && bands > 1) {
         pool.run(bands, width, [&](int band, RowScratch& scratch) {
-            drawBand(pixels, width, height, commands, band, scratch);
+            drawBand(pixels, width, height, commands, setups, band, scratch);
         });
         return;
     }
     RowScratch scratch;
     scratch.buf.resize(static_cast<size_t>(width) + 8);
-    for (int band = 0; band < bands; ++band) drawBand(pixels, width, height, commands, band, scratch);
+    for (int band = 0; band < bands; ++band) drawBand(pixels, width, height, commands, setups, band, scratch);
 }
 
 void setHelperThreads(int n) { BandPool::instance().setHelpers(n); }
