@@ -135,7 +135,7 @@ TEST_P(MonkeyTest, PlaysWithoutACrashOrAStall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1, 17),
-                         [](const ::testing::TestParamInfo<int>& info) { return "seed" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& param) { return "seed" + std::to_string(param.param); });
 
 }  // namespace
 }  // namespace velmorin::test

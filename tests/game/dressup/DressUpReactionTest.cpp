@@ -77,7 +77,7 @@ TEST_P(DressUpCoinTest, ReactionFollowUpAndItsDelayedSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, DressUpCoinTest, ::testing::ValuesIn(kCoinCases),
-                         [](const ::testing::TestParamInfo<CoinCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CoinCase>& param) { return std::string(param.param.name); });
 
 class DressUpLifeTest : public DressUpTest {
 protected:

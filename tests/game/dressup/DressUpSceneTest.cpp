@@ -194,7 +194,9 @@ TEST_F(DressUpSceneTest, AllFiveAppliedPulsesDoneOnceAVisit) {
     for (int c = 1; c <= 5; ++c) {
         if (c != 1) selectTab(c);
         tapThumbnail(3);
-        if (c < 5) EXPECT_EQ(view_->getDoneButton()->getNumberOfRunningActions(), 0) << c;
+        if (c < 5) {
+            EXPECT_EQ(view_->getDoneButton()->getNumberOfRunningActions(), 0) << c;
+        }
     }
     TestClock::tick(2);
     EXPECT_EQ(view_->getDoneButton()->getNumberOfRunningActions(), 1);

@@ -105,7 +105,7 @@ TEST_P(DressUpTapTest, AnotherItemTheSameAgainThenTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Categories, DressUpTapTest, ::testing::ValuesIn(kTapCases),
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TapCase>& param) { return std::string(param.param.name); });
 
 class DressUpItemTest : public DressUpTest {};
 
