@@ -85,17 +85,17 @@ bool genSkeleton(const std::string& out, const Entry& e) {
     for (const std::string& b : split(e.fields[3], ',')) {
         if (b.empty()) continue;
         BoneSpec bs;
-        std::string spec = b;
-        size_t at = spec.find('@');
+        std::string text = b;
+        size_t at = text.find('@');
         if (at != std::string::npos) {
-            bs.placed = std::sscanf(spec.c_str() + at + 1, "%lf;%lf", &bs.x, &bs.y) == 2;
+            bs.placed = std::sscanf(text.c_str() + at + 1, "%lf;%lf", &bs.x, &bs.y) == 2;
             if (!bs.placed) {
                 std::cerr << "manifest:" << e.line << ": bad bone position in '" << b << "'\n";
                 return false;
             }
-            spec.resize(at);
+            text.resize(at);
         }
-        auto parts = split(spec, ':');
+        auto parts = split(text, ':');
         bs.name = parts[0];
         bs.parent = parts.size() > 1 ? parts[1] : (bones.empty() ? "" : bones[0].name);
         bones.push_back(bs);
