@@ -1,5 +1,6 @@
 #include "ActivityScreen.h"
 
+#include "GameGlobals.h"
 #include "GoogleAnalytics.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
@@ -58,6 +59,19 @@ Sprite* addPicture(Node* parent, const std::string& file, const Vec2& at) {
 void popIn(Node* node, float wait, float grow) {
     node->setScale(0);
     node->runAction(Sequence::create(DelayTime::create(wait), EaseBackOut::create(ScaleTo::create(grow, 1.0f))));
+}
+
+bool squeezeWideScreen(Node* screen, Node* background) {
+    if (!isIphone5) return false;
+    const Size win = Director::getInstance()->getWinSize();
+    if (win.width > win.height) {
+        screen->setScaleX(0.8f);
+        background->setScaleX(1.3f);
+        return true;
+    }
+    screen->setScaleY(0.8f);
+    background->setScaleY(1.3f);
+    return false;
 }
 
 void stopScreen(Node* screen) {

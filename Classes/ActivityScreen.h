@@ -31,6 +31,11 @@
 // popIn(node, wait, grow): scale 0, then after `wait` s an overshooting
 // (back-out) grow to 1 in `grow` s.
 //
+// squeezeWideScreen(screen, background): on a wide screen (isIphone5) the
+// screen squeezed to 0.8 along the window's longer side and `background`
+// stretched by 1.3 along it, so it still covers the window; nothing
+// otherwise. True when it squeezed the width (a landscape window).
+//
 // stopScreen(screen): what a screen does before it hands over to another:
 // every effect stopped, the screen's update and every callback of it
 // unscheduled, all input off (the next scene's transition switches it on).
@@ -89,5 +94,7 @@ unsigned playEffect(const char* file);
 
 plat::Sprite* addPicture(plat::Node* parent, const std::string& file, const plat::Vec2& at);
 void popIn(plat::Node* node, float wait, float grow);
+
+bool squeezeWideScreen(plat::Node* screen, plat::Node* background);
 
 void stopScreen(plat::Node* screen);

@@ -195,17 +195,7 @@ bool BathView::init() {
 
     // 28. Wide screens: the layer squeezed, the background and the water
     // stretched back over the width.
-    if (isIphone5) {
-        const Size win = Director::getInstance()->getWinSize();
-        if (win.width > win.height) {
-            setScaleX(0.8f);
-            background->setScaleX(1.3f);
-            bathWater->setScaleX(1.3f);
-        } else {
-            setScaleY(0.8f);
-            background->setScaleY(1.3f);
-        }
-    }
+    if (squeezeWideScreen(this, background)) bathWater->setScaleX(1.3f);
 
     // 29-31. The rest of the entry gate, the input lock, the idle watcher,
     // the back key.

@@ -114,15 +114,7 @@ bool Brush_view::init() {
     eraserMarker->setVisible(false);
 
     // 6. The wide-screen squeeze.
-    if (isIphone5) {
-        if (win.width > win.height) {
-            setScaleX(0.8f);
-            background->setScaleX(1.3f);
-        } else {
-            setScaleY(0.8f);
-            background->setScaleY(1.3f);
-        }
-    }
+    squeezeWideScreen(this, background);
 
     // 7. Back key later; touches now.
     scheduleOnce(schedule_selector(Brush_view::EnabledKeyBack), 1.0f);

@@ -87,7 +87,7 @@ bool DressUpView::init() {
     buildNextButton();
     schedule(schedule_selector(DressUpView::Random_ANimation_girl));
     set_to_next_time_come();
-    squeezeForWideScreen();
+    squeezeWideScreen(this, background);
     scheduleOnce(schedule_selector(DressUpView::EnabledKeyBack), 1.0f);
     Touch_Method(6.0f);
 
@@ -201,18 +201,6 @@ void DressUpView::Create_PlayArea() {}
 void DressUpView::buildNextButton() {
     nextButton = createSprite(this, "Setting_6.png", design(973, 704, static_cast<float>(I5_Width)));
     if (isIphone5) nextButton->setScale(1.2f);
-}
-
-void DressUpView::squeezeForWideScreen() {
-    if (!isIphone5) return;
-    const Size win = Director::getInstance()->getWinSize();
-    if (win.width > win.height) {
-        setScaleX(0.8f);
-        background->setScaleX(1.3f);
-    } else {
-        setScaleY(0.8f);
-        background->setScaleY(1.3f);
-    }
 }
 
 // ---- switches and timers -----------------------------------------------------------------

@@ -234,7 +234,6 @@ private:
     void buildCamera();
     void buildButtons();
     void buildNextButton();
-    void squeezeForWideScreen();
 
     // Touch-began steps.
     void locate(plat::Touch* touch);
