@@ -1,15 +1,16 @@
 #include "AlbumView.h"
 
+#include "ActivityScreen.h"
 #include "AlbumSlots.h"
 #include "CommonFunctions.h"
 #include "GameGlobals.h"
+#include "OverlayTrace.h"
 #include "ParticleSetup.h"
 #include "SoundAction.h"
 #include "demoClass.h"
 #include "plat/actions/Actions.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/core/Log.h"
-#include "plat/core/Recorder.h"
 #include "plat/render/Image.h"
 #include "plat/render/Renderer.h"
 #include "plat/render/RenderTexture.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr float kTilt = 5.0f;
 constexpr float kPhotoScale = 0.55f;
 const Size kPhotoSize(772, 790);
-
-void playEffect(const char* file) { AudioEngine::getInstance()->playEffect(file); }
 
 Size winSize() { return Director::getInstance()->getWinSize(); }
 
@@ -177,43 +176,28 @@ void AlbumView::playPostShotEffects() {
 
 // ---- overlay events ------------------------------------------------------------------------
 
-void AlbumView::recordOverlay(const char* op) const {
-    Node* parent = getParent();
-    std::string parentName = parent ? parent->getClassName() : std::string();
-    if (parent && parentName.empty()) parentName = parent->typeName();
-    Recorder::instance().record("overlay", {{"op", Value(op)},
-                                            {"name", Value(getClassName())},
-                                            {"parent", Value(parentName)},
-                                            {"z", Value(getLocalZOrder())},
-                                            {"tag", Value(getTag())}});
-}
-
 void AlbumView::onEnter() {
     Layer::onEnter();
-    recordOverlay("add");
+    recordOverlay(this, "add");
 }
 
 void AlbumView::onExit() {
     // Taken off an owner that stays (close, back key, rebuild), not gone with it.
-    if (getParent() && getParent()->isRunning()) recordOverlay("remove");
+    if (getParent() && getParent()->isRunning()) recordOverlay(this, "remove");
     Layer::onExit();
 }
 
 // ---- touches --------------------------------------------------------------------------------
 
-Vec2 AlbumView::albumPoint(Touch* touch) const {
-    return convertToNodeSpace(Director::getInstance()->convertToGL(touch->getLocationInView()));
-}
-
 bool AlbumView::onTouchBegan(Touch* touch, Event*) {
-    touchPoint_ = albumPoint(touch);
+    touchPoint_ = touchPointIn(this, touch);
     dragStart_ = touchPoint_;
     if (closeButton_->getBoundingBox().containsPoint(touchPoint_)) closePressed_ = true;
     return true;
 }
 
 void AlbumView::onTouchMoved(Touch* touch, Event*) {
-    touchPoint_ = albumPoint(touch);
+    touchPoint_ = touchPointIn(this, touch);
     const float x = strip_->getPositionX() + (touchPoint_.x - dragStart_.x);
     const float leftmost = (1 - photoCount_) * winSize().width / 2;
     if (leftmost < x && x <= 0) {
@@ -223,7 +207,7 @@ void AlbumView::onTouchMoved(Touch* touch, Event*) {
 }
 
 void AlbumView::onTouchEnded(Touch* touch, Event*) {
-    touchPoint_ = albumPoint(touch);
+    touchPoint_ = touchPointIn(this, touch);
     const bool close = closePressed_ && closeButton_->getBoundingBox().containsPoint(touchPoint_);
     closePressed_ = false;
     plat::log("Vec2(POSX*%2.0f,POSY*%2.0f)", touchPoint_.x, touchPoint_.y);

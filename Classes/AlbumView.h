@@ -134,12 +134,10 @@ public:
     AlbumView() = default;
 
 private:
-    plat::Vec2 albumPoint(plat::Touch* touch) const;
     void buildPanels();
     void placePhotos();
     void playPostShotEffects();
     bool drawGalleryPicture(int panelIndex);
-    void recordOverlay(const char* op) const;
 
     int owner_ = 0;
     plat::Sprite* background_ = nullptr;
