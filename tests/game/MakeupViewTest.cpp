@@ -172,7 +172,9 @@ TEST_P(MakeupMoods, ItemSetsTheMoodForTwoSeconds) {
     plat::Recorder::instance().clear();
     tapThumb(v, c.thumbnail);
     EXPECT_EQ(mood(v), c.mood);
-    if (*c.sound) EXPECT_EQ(effects(c.sound), 1);
+    if (*c.sound) {
+        EXPECT_EQ(effects(c.sound), 1);
+    }
     EXPECT_EQ(effects("Sad.mp3"), std::string(c.sound) == "Sad.mp3" ? 1 : 0);
     EXPECT_EQ(effects("happy.mp3"), std::string(c.sound) == "happy.mp3" ? 1 : 0);
     plat::TestClock::tickSeconds(0.2);
