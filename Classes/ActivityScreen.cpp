@@ -12,6 +12,8 @@
 #include "plat/scene/Director.h"
 #include "plat/scene/Node.h"
 #include "plat/scene/Touch.h"
+#include "plat/skeleton/SkeletonAnimation.h"
+#include "plat/skeleton/TrackEntry.h"
 #include "plat/ui/ParticleSystem.h"
 
 using namespace plat;
@@ -59,6 +61,17 @@ Sprite* addPicture(Node* parent, const std::string& file, const Vec2& at) {
 void popIn(Node* node, float wait, float grow) {
     node->setScale(0);
     node->runAction(Sequence::create(DelayTime::create(wait), EaseBackOut::create(ScaleTo::create(grow, 1.0f))));
+}
+
+bool trackDry(SkeletonAnimation* skeleton, int track) {
+    TrackEntry* current = skeleton->getCurrent(track);
+    return !current || !current->getNext();
+}
+
+void queueIdleCycle(SkeletonAnimation* skeleton, int track, const std::string& reaction) {
+    skeleton->addAnimation(track, reaction, false, 0.0f);
+    skeleton->addAnimation(track, "Idle_EB", false, 0.0f);
+    skeleton->addAnimation(track, "Idle", true, 0.0f);
 }
 
 bool squeezeWideScreen(Node* screen, Node* background) {

@@ -31,6 +31,10 @@
 // popIn(node, wait, grow): scale 0, then after `wait` s an overshooting
 // (back-out) grow to 1 in `grow` s.
 //
+// trackDry(skeleton, track): nothing plays on `track`, or nothing follows
+// what plays: time to queue more. queueIdleCycle(skeleton, track, reaction):
+// `reaction`, its end "Idle_EB" and the looping "Idle" queued on `track`.
+//
 // squeezeWideScreen(screen, background): on a wide screen (isIphone5) the
 // screen squeezed to 0.8 along the window's longer side and `background`
 // stretched by 1.3 along it, so it still covers the window; nothing
@@ -52,6 +56,7 @@ namespace plat {
 class Event;
 class Node;
 class ParticleSystem;
+class SkeletonAnimation;
 class Sprite;
 class Touch;
 }  // namespace plat
@@ -94,6 +99,9 @@ unsigned playEffect(const char* file);
 
 plat::Sprite* addPicture(plat::Node* parent, const std::string& file, const plat::Vec2& at);
 void popIn(plat::Node* node, float wait, float grow);
+
+bool trackDry(plat::SkeletonAnimation* skeleton, int track);
+void queueIdleCycle(plat::SkeletonAnimation* skeleton, int track, const std::string& reaction);
 
 bool squeezeWideScreen(plat::Node* screen, plat::Node* background);
 

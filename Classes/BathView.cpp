@@ -869,15 +869,10 @@ void BathView::go_tube_view(float) {
 void BathView::rand_animation(float) {
     if (!character) return;
     // 1. A dry track gets a random reaction, its end and one idle loop.
-    TrackEntry* current = character->getCurrent(kTrack);
-    if (!current || !current->getNext()) {
-        const size_t pick = GameRandom::next() % idleAnimations.size();
-        character->addAnimation(kTrack, idleAnimations[pick], false);
-        character->addAnimation(kTrack, "Idle_EB", false);
-        character->addAnimation(kTrack, "Idle", true);
-    }
+    if (trackDry(character, kTrack))
+        queueIdleCycle(character, kTrack, idleAnimations[GameRandom::next() % idleAnimations.size()]);
     // 2. A new reaction on the track brings its voice.
-    current = character->getCurrent(kTrack);
+    TrackEntry* current = character->getCurrent(kTrack);
     if (!current || current->getAnimationName() == lastAnimationName) return;
     lastAnimationName = current->getAnimationName();
     const char* clip = nullptr;

@@ -66,13 +66,6 @@ void setRunningSceneScaleY(float s) {
     if (Scene* scene = Director::getInstance()->getRunningScene()) scene->setScaleY(s);
 }
 
-// A track counts as dry when nothing plays on it or nothing follows what
-// plays.
-bool trackDry(SkeletonAnimation* node, int track) {
-    TrackEntry* current = node->getCurrent(track);
-    return !current || !current->getNext();
-}
-
 }  // namespace
 
 // ---- creation -------------------------------------------------------------------------
@@ -237,10 +230,7 @@ void Brush_view::tovik_rand_animaiton(float) {
         character->addAnimation(1, "Tooth_Brush_EB", false, 0.0f);
         return;
     }
-    const std::string& idle = idleNames[GameRandom::next() % idleNames.size()];
-    character->addAnimation(1, idle, false, 0.0f);
-    character->addAnimation(1, "Idle_EB", false, 0.0f);
-    character->addAnimation(1, "Idle", true, 0.0f);
+    queueIdleCycle(character, 1, idleNames[GameRandom::next() % idleNames.size()]);
 }
 
 // ---- rub sound ------------------------------------------------------------------------

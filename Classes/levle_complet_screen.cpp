@@ -138,14 +138,10 @@ void levle_complet_screen::buildTitle() {
 
 void levle_complet_screen::rand_animation(float) {
     // 1. Keep a reaction queued behind the idle cycle.
-    TrackEntry* current = character->getCurrent(1);
-    if (!current || !current->getNext()) {
-        character->addAnimation(1, reactionList[GameRandom::next() % reactionList.size()], false, 0.0f);
-        character->addAnimation(1, "Idle_EB", false, 0.0f);
-        character->addAnimation(1, "Idle", true, 0.0f);
-    }
+    if (trackDry(character, 1))
+        queueIdleCycle(character, 1, reactionList[GameRandom::next() % reactionList.size()]);
     // 2. A voice as a happy or laughing reaction starts.
-    current = character->getCurrent(1);
+    TrackEntry* current = character->getCurrent(1);
     if (!current || current->getAnimationName() == lastAnimationName) return;
     lastAnimationName = current->getAnimationName();
     if (lastAnimationName.find("Happy") != std::string::npos) playReactionVoice("happy.mp3");
