@@ -527,6 +527,8 @@ struct SpanSetup {
     // Unscaled, unrotated and on whole texels: texel (x + ox, y + oy).
     bool texels = false;
     int ox = 0, oy = 0;
+    // What it writes over the pixels it covers does not depend on them.
+    bool overwrites = false;
 };
 
 inline int64_t toFixed32(double v) { return static_cast<int64_t>(std::llround(v * 4294967296.0)); }
@@ -595,6 +597,23 @@ SpanSetup makeSpanSetup(const Command& c) {
 
 // ceil(v - 0.5) of a 32.32 value.
 inline int64_t ceilLessHalf(int64_t v) { return (v - kOne32 / 2 + kOne32 - 1) >> 32; }
+
+// Whether every pixel `c` covers ends up the same whatever was under it: a
+// clear; a blend that never reads the destination and gives it no weight
+// (its factor ZERO, or ONE_MINUS_SRC_ALPHA under a source that is opaque
+// everywhere: an opaque texture, or colour, at full alpha, with no per-pixel
+// colour or hue program that could lower it).
+bool overwritesWhatIsUnder(const Command& c) {
+    if (c.kind == Command::Kind::CLEAR) return true;
+    const BlendFunc& b = c.blend;
+    if (readsDst(b.src)) return false;
+    if (b.dst == BlendFactor::ZERO) return true;
+    if (b.dst != BlendFactor::ONE_MINUS_SRC_ALPHA || c.gouraud || (c.color >> 24) != 255) return false;
+    if (c.kind == Command::Kind::SOLID) return true;
+    // Texels of an opaque texture, lerped or not, stay opaque; so does their
+    // product with an opaque colour (255 * 255 / 255 = 255).
+    return !c.hue && c.texture && c.texture->isOpaque();
+}
 
 // The pixels [xs, xe) of row y whose centres lie inside the polygon.
 inline bool rowSpanFast(const Command& c, const SpanSetup& st, int y, int& xs, int& xe) {
@@ -698,13 +717,23 @@ void drawTexturedRow(const Command& c, const SpanSetup& st, uint32_t* row, int x
     blendSpan(dst, tmp, n, c.blend);
 }
 
+// The pixels [xs, xe) of row y that command `c` draws.
+inline bool spanOf(const Command& c, const SpanSetup& st, int y, int& xs, int& xe) {
+    if (c.kind == Command::Kind::CLEAR) {
+        xs = c.x0;
+        xe = c.x1;
+        return xs < xe;
+    }
+    return st.fast ? rowSpanFast(c, st, y, xs, xe) : rowSpan(c, y, xs, xe);
+}
+
 void drawRow(const Command& c, const SpanSetup& st, uint32_t* row, int y, RowScratch& scratch) {
     if (c.kind == Command::Kind::CLEAR) {
         fillSpan(row + c.x0, c.x1 - c.x0, c.color);
         return;
     }
     int xs, xe;
-    if (!(st.fast ? rowSpanFast(c, st, y, xs, xe) : rowSpan(c, y, xs, xe))) return;
+    if (!spanOf(c, st, y, xs, xe)) return;
     if (c.blend.src == BlendFactor::ZERO && c.blend.dst == BlendFactor::ZERO) {
         fillSpan(row + xs, xe - xs, 0u);
         return;
@@ -719,11 +748,36 @@ constexpr int kBandRows = 16;
 // Below this many pixels a frame is drawn on the calling thread alone.
 constexpr int64_t kParallelPixels = 128 * 1024;
 
+std::atomic<bool> gOcclusionCulling{true};
+std::atomic<uint64_t> gHiddenCommands{0};
+
+// The last command that overwrites every pixel of rows [by, be) of a target
+// `width` wide (0 when none does): the band is drawn from there on. Its
+// spans are the ones drawRow will draw, so the test is exact for rotated
+// and scaled covers too.
+size_t firstVisible(int width, const std::vector<Command>& commands, const std::vector<SpanSetup>& setups, int by,
+                    int be) {
+    for (size_t i = commands.size(); i-- > 0;) {
+        const Command& c = commands[i];
+        if (!setups[i].overwrites || c.x0 != 0 || c.x1 != width || c.y0 > by || c.y1 < be) continue;
+        bool whole = true;
+        for (int y = by; y < be && whole; ++y) {
+            int xs, xe;
+            whole = spanOf(c, setups[i], y, xs, xe) && xs == 0 && xe == width;
+        }
+        if (whole) return i;
+    }
+    return 0;
+}
+
 void drawBand(uint32_t* pixels, int width, int height, const std::vector<Command>& commands,
               const std::vector<SpanSetup>& setups, int band, RowScratch& scratch) {
     int by = band * kBandRows;
     int be = std::min(height, by + kBandRows);
-    for (size_t i = 0; i < commands.size(); ++i) {
+    const bool cull = gOcclusionCulling.load(std::memory_order_relaxed);
+    size_t first = cull ? firstVisible(width, commands, setups, by, be) : 0;
+    if (first > 0) gHiddenCommands.fetch_add(first, std::memory_order_relaxed);
+    for (size_t i = first; i < commands.size(); ++i) {
         const Command& c = commands[i];
         if (c.y1 <= by || c.y0 >= be || c.x1 <= c.x0) continue;
         int ya = std::max(by, c.y0), yb = std::min(be, c.y1);
@@ -890,7 +944,10 @@ void drawCommands(uint32_t* pixels, int width, int height, const std::vector<Com
     // Set up once on this thread; the bands only read it.
     std::vector<SpanSetup> setups;
     setups.reserve(commands.size());
-    for (const Command& c : commands) setups.push_back(makeSpanSetup(c));
+    for (const Command& c : commands) {
+        setups.push_back(makeSpanSetup(c));
+        setups.back().overwrites = overwritesWhatIsUnder(c);
+    }
     BandPool& pool = BandPool::instance();
     if (pool.helpers() > 0 && static_cast<int64_t>(width) * height >= kParallelPixels && bands > 1) {
         pool.run(bands, width, [&](int band, RowScratch& scratch) {
@@ -902,6 +959,12 @@ void drawCommands(uint32_t* pixels, int width, int height, const std::vector<Com
     scratch.buf.resize(static_cast<size_t>(width) + 8);
     for (int band = 0; band < bands; ++band) drawBand(pixels, width, height, commands, setups, band, scratch);
 }
+
+void setOcclusionCulling(bool on) { gOcclusionCulling.store(on); }
+
+bool occlusionCulling() { return gOcclusionCulling.load(); }
+
+uint64_t hiddenCommandCount() { return gHiddenCommands.load(); }
 
 void setHelperThreads(int n) { BandPool::instance().setHelpers(n); }
 

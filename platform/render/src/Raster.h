@@ -56,6 +56,15 @@ void blendGeneric(uint32_t* dst, const uint32_t* src, int n, const BlendFunc& bl
 // path, which the vector ones match bit for bit.
 void fetchBilinearSpan(const Texture2D& tex, int64_t s, int64_t t, int64_t ds, int64_t dt, int n, uint32_t* out,
                        bool simd);
+// Each band of rows starts at the last command that overwrites the whole
+// band whatever lies under it (a clear; an opaque picture or colour whose
+// blend then ignores the destination); what it hides is not drawn. On by
+// default; the pixels are the same either way.
+void setOcclusionCulling(bool on);
+bool occlusionCulling();
+// Commands left out so, one for each band they were left out of, since the
+// process started (tests).
+uint64_t hiddenCommandCount();
 // Threads that draw bands of large targets next to the calling thread
 // (default: up to 3, fewer on small machines; 0 draws on the caller only).
 void setHelperThreads(int n);

@@ -65,6 +65,7 @@ bool Texture2D::initWithData(const uint8_t* rgba, int width, int height, bool pr
             p = r | (g << 8) | (b << 16) | (a << 24);
         }
     }
+    opaque_ = std::all_of(pixels_.begin(), pixels_.end(), [](uint32_t p) { return (p >> 24) == 255; });
     return true;
 }
 
@@ -77,6 +78,7 @@ bool Texture2D::initEmpty(int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<size_t>(width) * height, 0u);
+    opaque_ = false;
     return true;
 }
 

@@ -18,7 +18,10 @@
 // Drawing is deferred: visit() and the draw primitives queue commands for the
 // current target; render() (or popTarget()) draws everything queued, in
 // order, band by band so that the target stays in cache (the bands of a
-// large target are shared out among helper threads, see setHelperThreads).
+// large target are shared out among helper threads, see setHelperThreads);
+// a band starts at the last command that overwrites all of it (the clear, or
+// an opaque picture or colour over every row: see Texture2D::isOpaque), as
+// nothing drawn before it could show.
 // Commands keep their textures alive until drawn, so a throw-away node may be
 // released after its visit.
 //

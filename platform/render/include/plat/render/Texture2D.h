@@ -46,7 +46,17 @@ public:
     bool hasPremultipliedAlpha() const { return true; }
 
     const uint32_t* getPixels() const { return pixels_.data(); }
-    uint32_t* getMutablePixels() { return pixels_.data(); }
+    // Pixels to write into (render targets). From the first call on the
+    // texture no longer counts as opaque: what is written is not looked at.
+    uint32_t* getMutablePixels() {
+        written_ = true;
+        return pixels_.data();
+    }
+    // Every texel's alpha is 255: worked out once when the pixels are given
+    // (initWithData); never true for an empty texture or once its pixels
+    // have been handed out for writing. The renderer skips what such a
+    // picture hides.
+    bool isOpaque() const { return opaque_ && !written_; }
     // Straight-alpha RGBA8 bytes of the whole texture (tests, saving).
     std::vector<uint8_t> copyStraightRGBA() const;
 
@@ -68,6 +78,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool linear_ = true;
+    bool opaque_ = false;
+    bool written_ = false;
     std::string path_;
     std::vector<uint32_t> pixels_;
 };
