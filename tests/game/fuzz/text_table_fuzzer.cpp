@@ -13,13 +13,13 @@
 #include "GameGlobals.h"
 #include "MultiLanguage.h"
 #include "plat/core/AutoreleasePool.h"
-#include "plat/core/Log.h"
-#include "plat/core/Recorder.h"
 #include "plat/storage/Array.h"
 #include "plat/storage/Device.h"
 #include "plat/storage/Dictionary.h"
 #include "plat/storage/PlistReader.h"
 #include "plat/storage/String.h"
+
+#include "FuzzQuiet.h"
 
 namespace {
 
@@ -34,12 +34,7 @@ bool emptyTextAt(plat::Dictionary* table, const std::string& key, int id) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool once = [] {
-        plat::setLogToStderr(false);
-        plat::Recorder::instance().setKeepEvents(false);
-        return true;
-    }();
-    (void)once;
+    quietForFuzzing();
     std::string why;
     plat::Value root = plat::PlistReader::parse(reinterpret_cast<const char*>(data), size, &why);
     if (root.getType() != plat::Value::Type::MAP) return 0;

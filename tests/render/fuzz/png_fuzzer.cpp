@@ -7,17 +7,12 @@
 #include <vector>
 
 #include "plat/core/AutoreleasePool.h"
-#include "plat/core/Log.h"
-#include "plat/core/Recorder.h"
 #include "plat/render/Image.h"
 
+#include "FuzzQuiet.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool once = [] {
-        plat::setLogToStderr(false);
-        plat::Recorder::instance().setKeepEvents(false);
-        return true;
-    }();
-    (void)once;
+    quietForFuzzing();
     plat::Image* image = plat::Image::createWithImageData(data, size);
     if (image) {
         const size_t pixels = static_cast<size_t>(image->getWidth()) * static_cast<size_t>(image->getHeight());

@@ -9,12 +9,12 @@
 #include <memory>
 #include <string>
 
-#include "plat/core/Log.h"
-#include "plat/core/Recorder.h"
 #include "plat/skeleton/AnimationState.h"
 #include "plat/skeleton/Atlas.h"
 #include "plat/skeleton/Skeleton.h"
 #include "plat/skeleton/SkeletonJson.h"
+
+#include "FuzzQuiet.h"
 
 namespace {
 
@@ -47,12 +47,7 @@ void play(const std::shared_ptr<plat::SkeletonData>& data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool once = [] {
-        plat::setLogToStderr(false);
-        plat::Recorder::instance().setKeepEvents(false);
-        return true;
-    }();
-    (void)once;
+    quietForFuzzing();
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] % 2 == 0) {

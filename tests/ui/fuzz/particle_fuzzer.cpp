@@ -8,19 +8,14 @@
 #include <vector>
 
 #include "plat/core/AutoreleasePool.h"
-#include "plat/core/Log.h"
-#include "plat/core/Recorder.h"
 #include "plat/render/Renderer.h"
 #include "plat/storage/PlistReader.h"
 #include "plat/ui/ParticleSystem.h"
 
+#include "FuzzQuiet.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool once = [] {
-        plat::setLogToStderr(false);
-        plat::Recorder::instance().setKeepEvents(false);
-        return true;
-    }();
-    (void)once;
+    quietForFuzzing();
     std::string why;
     plat::Value root = plat::PlistReader::parse(reinterpret_cast<const char*>(data), size, &why);
     if (root.getType() != plat::Value::Type::MAP) return 0;
