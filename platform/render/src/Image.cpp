@@ -2,7 +2,7 @@
 
 #include <functional>
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 #include <algorithm>
 #include <cstring>
@@ -40,10 +40,11 @@ Image* Image::createWithSize(int width, int height) {
 
 namespace {
 
-// Pictures that failed to decode this run, by path and contents.
+// Pictures that failed to decode this run: the path, with a fingerprint of
+// the bytes that failed, so a rewritten file is read again.
 struct BadPictures {
     std::mutex mutex;
-    std::unordered_set<std::string> keys;
+    std::unordered_map<std::string, std::string> fingerprints;
 };
 
 BadPictures& badPictures() {
@@ -51,16 +52,23 @@ BadPictures& badPictures() {
     return *b;
 }
 
-bool knownBad(const std::string& key) {
-    BadPictures& b = badPictures();
-    std::lock_guard<std::mutex> lock(b.mutex);
-    return b.keys.count(key) != 0;
+std::string fingerprint(const std::string& bytes) {
+    return std::to_string(std::hash<std::string>()(bytes)) + '/' + std::to_string(bytes.size());
 }
 
-void rememberBad(const std::string& key) {
+// Good pictures, the usual case, cost one look-up by path: only a path that
+// failed before has its bytes fingerprinted.
+bool knownBad(const std::string& path, const std::string& bytes) {
     BadPictures& b = badPictures();
     std::lock_guard<std::mutex> lock(b.mutex);
-    b.keys.insert(key);
+    auto it = b.fingerprints.find(path);
+    return it != b.fingerprints.end() && it->second == fingerprint(bytes);
+}
+
+void rememberBad(const std::string& path, const std::string& bytes) {
+    BadPictures& b = badPictures();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.fingerprints[path] = fingerprint(bytes);
 }
 
 }  // namespace
@@ -78,14 +86,12 @@ bool Image::initWithImageFile(const std::string& path) {
     }
     // A picture that failed once is not decoded again while its bytes stay
     // the same (a screen may ask for it at every use): reported once a run.
-    const std::string failedKey = full + '\n' + std::to_string(std::hash<std::string>()(bytes)) + '\n' +
-                                  std::to_string(bytes.size());
-    if (knownBad(failedKey)) return false;
+    if (knownBad(full, bytes)) return false;
     DecodedPng png;
     std::string error;
     if (!decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), png, error)) {
         logModule("render", "Image: cannot read PNG \"%s\": %s", path.c_str(), error.c_str());
-        rememberBad(failedKey);
+        rememberBad(full, bytes);
         return false;
     }
     width_ = png.width;
