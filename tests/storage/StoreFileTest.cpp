@@ -95,34 +95,41 @@ TEST(StoreFile, ReadsWhatAHostWritesByHand) {
     EXPECT_EQ(out["s"], Value(std::string("no newline at the end")));
 }
 
-TEST(StoreFile, AnyBadLineMakesTheWholeFileMalformed) {
+// A bad line is skipped and named; the lines around it are read.
+TEST(StoreFile, ABadLineIsSkippedAndNamedTheOthersAreRead) {
     struct Case {
-        const char* text;
-        const char* lineInError;
+        const char* bad;
+        int lineNo;  // of the bad line, after one good line
     };
     const Case cases[] = {
-        {"int a=1\nint b=12a\n", "line 2"},
-        {"int big=2147483648\n", "line 1"},
-        {"int sign=+1\n", "line 1"},
-        {"bool b=yes\n", "line 1"},
-        {"float f=\n", "line 1"},
-        {"float f=1e99\n", "line 1"},
-        {"double d=0.1.2\n", "line 1"},
-        {"long x=1\n", "line 1"},
-        {"string no-equals\n", "line 1"},
-        {"justtext\n", "line 1"},
-        {"string k=bad \\q escape\n", "line 1"},
-        {"string k=\\x4\n", "line 1"},
-        {"string k=ends in backslash\\\n", "line 1"},
-        {"\n\n#\nstring k\\=v\n", "line 4"},
-        {" int indented=1\n", "line 1"},
+        {"int b=12a\n", 2},
+        {"int big=2147483648\n", 2},
+        {"int sign=+1\n", 2},
+        {"bool b=yes\n", 2},
+        {"float f=\n", 2},
+        {"float f=1e99\n", 2},
+        {"double d=0.1.2\n", 2},
+        {"long x=1\n", 2},
+        {"string no-equals\n", 2},
+        {"justtext\n", 2},
+        {"string k=bad \\q escape\n", 2},
+        {"string k=\\x4\n", 2},
+        {"string k=ends in backslash\\\n", 2},
+        {"\n\n#\nstring k\\=v\n", 5},
+        {" int indented=1\n", 2},
     };
     for (const auto& c : cases) {
+        const std::string text = std::string("int a=1\n") + c.bad + "string after=kept\n";
         ValueMap out{{"stale", Value(1)}};
         std::string why;
-        EXPECT_FALSE(StoreFile::parse(c.text, out, &why)) << c.text;
-        EXPECT_TRUE(out.empty()) << c.text;
-        EXPECT_NE(why.find(c.lineInError), std::string::npos) << c.text << " -> " << why;
+        EXPECT_FALSE(StoreFile::parse(text, out, &why)) << c.bad;
+        EXPECT_EQ(out, (ValueMap{{"a", Value(1)}, {"after", Value(std::string("kept"))}})) << c.bad;
+        EXPECT_EQ(why.rfind("line " + std::to_string(c.lineNo) + ":", 0), 0u) << c.bad << " -> " << why;
+
+        std::vector<StoreFile::BadLine> bad;
+        EXPECT_EQ(StoreFile::read(text, [](std::string, Value) {}, &bad), 2u);
+        ASSERT_EQ(bad.size(), 1u) << c.bad;
+        EXPECT_EQ(bad[0].number, c.lineNo);
     }
 }
 

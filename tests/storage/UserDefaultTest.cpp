@@ -201,15 +201,65 @@ TEST_F(UserDefaultTest, AFirstFlushInterruptedBeforeTheRenameLeavesNoStore) {
     EXPECT_FALSE(fileExists(storeFile()));
 }
 
-TEST_F(UserDefaultTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
-    const std::string garbage = "int Saved_Album_Photo_0_7=0\n\x01\x02 not a store line\n";
+// One line that cannot be read costs that line only: the album's keys
+// around it survive, a copy of the file is kept, and the next flush writes
+// the store without it.
+TEST_F(UserDefaultTest, ABadLineIsSkippedWithOneWarningAndEveryOtherEntryKept) {
+    const std::string cases[] = {
+        "int X=3abc",
+        "int X=",
+        "int X=12345678901234567890",
+        std::string("int X=\0\0\0", 9),
+        std::string("\0\0\0\0\0\0\0\0", 8),
+    };
+    for (const std::string& badLine : cases) {
+        SCOPED_TRACE(testing::PrintToString(badLine));
+        store()->reset();
+        for (const auto& e : std::filesystem::directory_iterator(dir_.path())) std::filesystem::remove_all(e.path());
+        Recorder::instance().clear();
+        const std::string text = "# a store\nint Saved_Album_Photo_0_7=2\n" + badLine +
+                                 "\nbool My_Album_2_7.png=true\nstring Delete1=My_Album_0_7.png\n";
+        writeFile(storeFile(), text);
+
+        EXPECT_EQ(store()->getIntegerForKey("Saved_Album_Photo_0_7", -1), 2);
+        EXPECT_TRUE(store()->getBoolForKey("My_Album_2_7.png"));
+        EXPECT_EQ(store()->getStringForKey("Delete1"), "My_Album_0_7.png");
+        EXPECT_FALSE(store()->hasKey("X"));
+        EXPECT_EQ(store()->getKeys().size(), 3u);
+        EXPECT_EQ(readFile(storeFile() + ".corrupt"), text) << "a copy of the damaged file";
+        const auto warnings = test::logsTagged("storage");
+        size_t naming = 0;
+        for (const auto& w : warnings) naming += w.get("text").asString().find("line 3 skipped") != std::string::npos;
+        EXPECT_EQ(naming, 1u) << "one warning naming line 3";
+        auto loads = Recorder::instance().eventsOf("store", "op", Value("load"));
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0].get("keys"), Value(3));
+        EXPECT_EQ(loads[0].get("skipped"), Value(1));
+        EXPECT_EQ(loads[0].get("keptAs"), Value(std::string(UserDefault::kFileName) + ".corrupt"));
+
+        // The next flush writes the readable entries; the next launch reads
+        // them without a warning and keeps no second copy.
+        EXPECT_TRUE(store()->flush());
+        Recorder::instance().clear();
+        store()->reset();
+        EXPECT_EQ(store()->getIntegerForKey("Saved_Album_Photo_0_7", -1), 2);
+        EXPECT_EQ(store()->getKeys().size(), 3u);
+        EXPECT_TRUE(test::logsTagged("storage").empty());
+        EXPECT_FALSE(fileExists(storeFile() + ".corrupt.1"));
+    }
+}
+
+// A file of which no line can be read is no store: kept aside whole, and
+// the store starts empty.
+TEST_F(UserDefaultTest, AFileWithNothingReadableIsKeptAsideAndTheStoreStartsEmpty) {
+    const std::string garbage = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + "\x01\x02 not a store line\n";
     writeFile(storeFile(), garbage);
 
     EXPECT_EQ(store()->getIntegerForKey("Saved_Album_Photo_0_7", -1), -1);
     EXPECT_TRUE(store()->getAll().empty());
     EXPECT_FALSE(fileExists(storeFile()));
     EXPECT_EQ(readFile(storeFile() + ".corrupt"), garbage) << "nothing is lost";
-    EXPECT_EQ(test::logsTagged("storage").size(), 1u);
+    EXPECT_EQ(test::logsTagged("storage").size(), 1u) << "one line, not one for each bad line";
     auto loads = Recorder::instance().eventsOf("store", "op", Value("load"));
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0].get("corrupt"), Value(true));

@@ -1,13 +1,17 @@
 #include "plat/storage/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "plat/core/Log.h"
 
@@ -44,7 +48,54 @@ std::string folderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
+bool allDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Splits "<target>.tmp.<pid>.<n>" into target and pid; false for any other name.
+bool splitTemporaryName(const std::string& name, std::string& target, long& pid) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || !allDigits(name.substr(dot + 1))) return false;
+    const size_t pidDot = name.rfind('.', dot - 1);
+    if (pidDot == std::string::npos || pidDot == 0 || !allDigits(name.substr(pidDot + 1, dot - pidDot - 1))) return false;
+    static const std::string kTmp = ".tmp";
+    if (pidDot < kTmp.size() || name.compare(pidDot - kTmp.size(), kTmp.size(), kTmp) != 0) return false;
+    target = name.substr(0, pidDot - kTmp.size());
+    pid = std::strtol(name.c_str() + pidDot + 1, nullptr, 10);
+    return !target.empty();
+}
+
+bool isOtherLiveProcess(long pid) {
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
 }  // namespace
+
+int AtomicFile::removeStaleTemporaries(const std::string& folder,
+                                       const std::function<bool(const std::string& target)>& isTarget,
+                                       const char* module, const char* what) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(dir)) {
+        std::string target;
+        long pid = 0;
+        if (!splitTemporaryName(e->d_name, target, pid) || !isTarget(target) || isOtherLiveProcess(pid)) continue;
+        stale.push_back((folder.empty() || folder.back() == '/' ? folder : folder + "/") + e->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& f : stale) {
+        if (::unlink(f.c_str()) != 0) continue;
+        logModule(module, "removed %s, left by an interrupted %s", f.c_str(), what);
+        ++removed;
+    }
+    return removed;
+}
 
 std::string AtomicFile::tempPathFor(const std::string& path) {
     return path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(gTempCounter.load());

@@ -168,55 +168,81 @@ std::string StoreFile::formatValue(const Value& v) {
     }
 }
 
-bool StoreFile::parse(const std::string& text, ValueMap& out, std::string* error) {
-    out.clear();
+namespace {
+
+// One line (without its end): false with `why` when it is bad.
+bool readLine(const std::string& line, std::string& key, Value& value, std::string& why) {
+    const size_t space = line.find(' ');
+    if (space == std::string::npos) {
+        why = "no key";
+        return false;
+    }
+    const std::string type = line.substr(0, space);
+    std::string raw;
+    size_t pos = space + 1;
+    if (!readEscaped(line, pos, '=', key, why) || !readEscaped(line, pos, 0, raw, why)) return false;
+    if (!StoreFile::parseValue(type, raw, value)) {
+        why = "bad " + type + " value or unknown type \"" + type + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+size_t StoreFile::read(const std::string& text, const std::function<void(std::string key, Value value)>& onEntry,
+                       std::vector<BadLine>* bad) {
     // Editors on some systems put a UTF-8 byte-order mark first.
     size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     int lineNo = 0;
+    size_t entries = 0;
+    std::string line, key, why;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
+        line.assign(text, start, end - start);
         start = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (isBlank(line) || line[0] == '#') continue;
 
-        std::string why;
-        size_t space = line.find(' ');
-        std::string type = line.substr(0, space);
-        std::string key, raw;
         Value value;
-        size_t pos = space == std::string::npos ? line.size() : space + 1;
-        if (space == std::string::npos) {
-            why = "no key";
-        } else if (!readEscaped(line, pos, '=', key, why) || !readEscaped(line, pos, 0, raw, why)) {
-            // why is set
-        } else if (!parseValue(type, raw, value)) {
-            why = "bad " + type + " value or unknown type \"" + type + "\"";
+        why.clear();
+        if (!readLine(line, key, value, why)) {
+            if (bad) bad->push_back({lineNo, why});
+            continue;
         }
-        if (!why.empty()) {
-            out.clear();
-            if (error) *error = "line " + std::to_string(lineNo) + ": " + why;
-            return false;
-        }
-        out[key] = std::move(value);
+        onEntry(key, std::move(value));
+        ++entries;
     }
-    return true;
+    return entries;
+}
+
+bool StoreFile::parse(const std::string& text, ValueMap& out, std::string* error) {
+    out.clear();
+    std::vector<BadLine> bad;
+    read(text, [&out](std::string key, Value value) { out[std::move(key)] = std::move(value); }, &bad);
+    if (bad.empty()) return true;
+    if (error) *error = "line " + std::to_string(bad.front().number) + ": " + bad.front().why;
+    return false;
+}
+
+const char* StoreFile::header() { return "# velmorin key-value store: TYPE KEY=VALUE, one entry a line\n"; }
+
+void StoreFile::appendLine(std::string& out, const std::string& key, const Value& value) {
+    const char* type = typeName(value);
+    if (!*type) return;
+    out += type;
+    out += ' ';
+    appendEscaped(out, key, true);
+    out += '=';
+    appendEscaped(out, formatValue(value), false);
+    out += '\n';
 }
 
 std::string StoreFile::serialize(const ValueMap& entries) {
-    std::string out = "# velmorin key-value store: TYPE KEY=VALUE, one entry a line\n";
-    for (const auto& [key, value] : entries) {
-        const char* type = typeName(value);
-        if (!*type) continue;
-        out += type;
-        out += ' ';
-        appendEscaped(out, key, true);
-        out += '=';
-        appendEscaped(out, formatValue(value), false);
-        out += '\n';
-    }
+    std::string out = header();
+    for (const auto& [key, value] : entries) appendLine(out, key, value);
     return out;
 }
 

@@ -1,7 +1,5 @@
 #include "plat/storage/UserDefault.h"
 
-#include <dirent.h>
-#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,11 +17,6 @@ namespace plat {
 
 namespace {
 
-// Same type (float and double count as different) and same value.
-bool sameEntry(const Value& a, const Value& b) {
-    return std::strcmp(StoreFile::typeName(a), StoreFile::typeName(b)) == 0 && a == b;
-}
-
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 
 // "<path>.corrupt", or the first free "<path>.corrupt.N".
@@ -33,27 +26,13 @@ std::string asideName(const std::string& path) {
     return name;
 }
 
-// Temporary files of flushes that a kill interrupted: "<store>.tmp.<pid>.<n>"
-// beside the store, left by a process that is gone. Those of a live process
-// (another instance flushing now) stay.
+// Temporary files of flushes that a kill interrupted, beside the store.
 void removeStaleTemporaries(const std::string& path) {
     const size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp.";
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> stale;
-    while (dirent* e = ::readdir(dir)) {
-        const std::string name = e->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        const bool alive = pid > 0 && pid != ::getpid() && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
-        if (!alive) stale.push_back(folder + "/" + name);
-    }
-    ::closedir(dir);
-    for (const std::string& f : stale) {
-        if (::unlink(f.c_str()) == 0) logModule("storage", "removed %s, left by an interrupted store write", f.c_str());
-    }
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    AtomicFile::removeStaleTemporaries(
+        folder, [&name](const std::string& target) { return target == name; }, "storage", "store write");
 }
 
 }  // namespace
@@ -61,6 +40,30 @@ void removeStaleTemporaries(const std::string& path) {
 UserDefault* UserDefault::getInstance() {
     static UserDefault instance;
     return &instance;
+}
+
+// --- Stored values -----------------------------------------------------------
+
+UserDefault::Stored UserDefault::toStored(const Value& v) {
+    switch (v.getType()) {
+        case Value::Type::BOOL: return v.asBool();
+        case Value::Type::INT: return v.asInt64();
+        case Value::Type::DOUBLE:
+            if (v.isFloat()) return v.asFloat();
+            return v.asDouble();
+        default: return v.asString();
+    }
+}
+
+Value UserDefault::toValue(const Stored& s) {
+    return std::visit([](const auto& x) { return Value(x); }, s);
+}
+
+void UserDefault::put(std::string key, const Value& value) {
+    if (entries_.empty() || entries_.rbegin()->first < key)
+        entries_.emplace_hint(entries_.end(), std::move(key), toStored(value));
+    else
+        entries_[std::move(key)] = toStored(value);
 }
 
 // --- Loading -----------------------------------------------------------------
@@ -83,26 +86,36 @@ void UserDefault::load() {
     FileUtils* fu = FileUtils::getInstance();
     removeStaleTemporaries(path_);
 
+    // 1. The file, whole.
     std::string text;
     int err = 0;
-    bool read = FileUtils::readWholeFile(path_, text, &err);
+    const bool read = FileUtils::readWholeFile(path_, text, &err);
     if (!read && err == ENOENT) {
         Recorder::instance().record(
             "store", {{"op", "load"}, {"path", fu->tracePath(path_)}, {"found", false}, {"keys", 0}});
         return;
     }
-    std::string why;
-    if (read && StoreFile::parse(text, entries_, &why)) {
-        Recorder::instance().record("store", {{"op", "load"},
-                                              {"path", fu->tracePath(path_)},
-                                              {"found", true},
-                                              {"keys", static_cast<long long>(entries_.size())}});
+
+    // 2. Line by line: a bad line costs only itself.
+    std::vector<StoreFile::BadLine> bad;
+    size_t readable = 0;
+    if (read) readable = StoreFile::read(text, [this](std::string key, Value value) { put(std::move(key), value); }, &bad);
+    ValueList fields{{"op", "load"}, {"path", fu->tracePath(path_)}, {"found", true}};
+    if (read && bad.empty()) {
+        fields.emplace_back("keys", static_cast<long long>(entries_.size()));
+        Recorder::instance().record("store", std::move(fields));
+        return;
+    }
+    if (read && readable > 0) {
+        keepDamagedCopy(text, bad, fields);
         return;
     }
 
-    // Corrupt or unreadable: keep it under another name and start empty.
-    if (!read) why = std::string("unreadable: ") + std::strerror(err);
-    std::string aside = asideName(path_);
+    // 3. Nothing readable (not a store, or no file at all): kept under
+    //    another name; the store starts empty.
+    const std::string why = read ? "line " + std::to_string(bad.front().number) + ": " + bad.front().why
+                                 : std::string("unreadable: ") + std::strerror(err);
+    const std::string aside = asideName(path_);
     bool kept = ::rename(path_.c_str(), aside.c_str()) == 0;
     if (!kept && read) kept = AtomicFile::replace(aside, text, "storage");
     if (kept) {
@@ -113,7 +126,34 @@ void UserDefault::load() {
         logModule("storage", "store file %s is corrupt (%s) and cannot be moved aside; the store runs "
                   "in memory", path_.c_str(), why.c_str());
     }
-    ValueList fields{{"op", "load"}, {"path", fu->tracePath(path_)}, {"found", true}, {"keys", 0}, {"corrupt", true}};
+    fields.emplace_back("keys", 0);
+    fields.emplace_back("corrupt", true);
+    if (kept) fields.emplace_back("keptAs", fu->tracePath(aside));
+    Recorder::instance().record("store", std::move(fields));
+}
+
+// Some lines were bad: the readable entries stay, a copy of the file as it
+// was is kept, and the next flush writes the store without the bad lines.
+void UserDefault::keepDamagedCopy(const std::string& text, const std::vector<StoreFile::BadLine>& bad,
+                                  ValueList& fields) {
+    FileUtils* fu = FileUtils::getInstance();
+    for (const StoreFile::BadLine& line : bad)
+        logModule("storage", "store file %s: line %d skipped (%s)", path_.c_str(), line.number, line.why.c_str());
+    const std::string aside = asideName(path_);
+    const bool kept = AtomicFile::replace(aside, text, "storage");
+    if (kept) {
+        dirty_ = true;
+        logModule("storage", "store file %s: %zu entries kept, a copy of the damaged file kept as %s", path_.c_str(),
+                  entries_.size(), aside.c_str());
+    } else {
+        // Flushing now would lose the only copy of the damaged lines.
+        fileBlocked_ = true;
+        logModule("storage", "store file %s is damaged and cannot be copied aside; the store runs in memory",
+                  path_.c_str());
+    }
+    fields.emplace_back("keys", static_cast<long long>(entries_.size()));
+    fields.emplace_back("corrupt", true);
+    fields.emplace_back("skipped", static_cast<long long>(bad.size()));
     if (kept) fields.emplace_back("keptAs", fu->tracePath(aside));
     Recorder::instance().record("store", std::move(fields));
 }
@@ -158,7 +198,7 @@ bool UserDefault::lookup(const char* key, Value& out) {
     ensureLoaded();
     auto it = entries_.find(key);
     if (it == entries_.end()) return false;
-    out = it->second;
+    out = toValue(it->second);
     return true;
 }
 
@@ -197,13 +237,15 @@ Value UserDefault::getValueForKey(const std::string& key) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ensureLoaded();
     auto it = entries_.find(key);
-    return it == entries_.end() ? Value() : it->second;
+    return it == entries_.end() ? Value() : toValue(it->second);
 }
 
 ValueMap UserDefault::getAll() {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     ensureLoaded();
-    return entries_;
+    ValueMap all;
+    for (const auto& e : entries_) all.emplace_hint(all.end(), e.first, toValue(e.second));
+    return all;
 }
 
 std::vector<std::string> UserDefault::getKeys() {
@@ -222,9 +264,13 @@ void UserDefault::store(const std::string& key, Value value, bool byHost) {
     ensureLoaded();
     ValueList fields{{"op", "set"}, {"key", key}, {"type", StoreFile::typeName(value)}, {"value", value}};
     if (byHost) fields.emplace_back("by", "host");
+    Stored stored = toStored(value);
     auto it = entries_.find(key);
-    if (it == entries_.end() || !sameEntry(it->second, value)) {
-        entries_[key] = std::move(value);
+    if (it == entries_.end()) {
+        entries_.emplace(key, std::move(stored));
+        dirty_ = true;
+    } else if (it->second != stored) {
+        it->second = std::move(stored);
         dirty_ = true;
     }
     Recorder::instance().record("store", std::move(fields));
@@ -293,7 +339,9 @@ bool UserDefault::flush() {
         ok = false;
         logModule("storage", "store not written: %s could not be moved aside", path_.c_str());
     } else if (dirty_) {
-        ok = AtomicFile::replace(path_, StoreFile::serialize(entries_), "storage");
+        std::string text = StoreFile::header();
+        for (const auto& e : entries_) StoreFile::appendLine(text, e.first, toValue(e.second));
+        ok = AtomicFile::replace(path_, text, "storage");
         if (ok) dirty_ = false;
     }
     Recorder::instance().record("store", {{"op", "flush"}, {"ok", ok}});

@@ -1,5 +1,6 @@
 // libFuzzer target: the store file reader must take any bytes, and whatever
-// it reads must write back to text that reads back the same.
+// it reads (bad lines skipped) must write back to text that reads back the
+// same, with no bad line.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,10 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     plat::ValueMap entries;
     std::string text(reinterpret_cast<const char*>(data), size);
-    if (!plat::StoreFile::parse(text, entries)) {
-        if (!entries.empty()) std::abort();
-        return 0;
-    }
+    plat::StoreFile::parse(text, entries);
     const std::string written = plat::StoreFile::serialize(entries);
     plat::ValueMap again;
     if (!plat::StoreFile::parse(written, again)) std::abort();

@@ -5,12 +5,14 @@
 // synced and then renamed over <path>; the folder is synced last so the
 // rename itself survives a power cut.
 //
-// A temporary file left behind by a crash is harmless: nothing reads it.
+// A temporary file left behind by a crash is harmless: nothing reads it, and
+// removeStaleTemporaries() clears those of a folder at start.
 //
 // Tests simulate a crash at each step with setCrashPointForTesting(): the
 // next replace stops there, leaving the files exactly as a process killed at
 // that point would, and reports failure.
 
+#include <functional>
 #include <string>
 
 namespace plat {
@@ -36,6 +38,16 @@ public:
 
     // The temporary name the next replace() of `path` in this process uses.
     static std::string tempPathFor(const std::string& path);
+
+    // Removes from `folder` the temporaries "<target>.tmp.<pid>.<n>" that a
+    // kill left, for each <target> that `isTarget` accepts (the bare file
+    // name). Those of another live process (a replace under way there) stay;
+    // this process has none under way while it cleans up. One line under
+    // `module` for each file removed, naming `what` wrote it; returns how
+    // many were removed.
+    static int removeStaleTemporaries(const std::string& folder,
+                                      const std::function<bool(const std::string& target)>& isTarget,
+                                      const char* module, const char* what);
 
     // One-shot: the next replace() stops at `point`. NONE clears it.
     static void setCrashPointForTesting(CrashPoint point);

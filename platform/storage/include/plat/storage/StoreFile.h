@@ -24,11 +24,13 @@
 //    double, so values round-trip exactly;
 //  - string: the rest of the line, spaces included.
 // A line may end with "\r\n". When a key appears twice, the later line wins
-// (a host can preset a key by appending a line). Any other line makes the
-// whole file malformed. The writer emits a comment header and the entries
-// sorted by key.
+// (a host can preset a key by appending a line). Any other line is bad: the
+// reader skips it and names it, and reads every other line. The writer emits
+// a comment header and the entries sorted by key.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "plat/core/Value.h"
 
@@ -36,10 +38,27 @@ namespace plat {
 
 class StoreFile {
 public:
-    // Parses `text` into `out` (replaced). On failure returns false, leaves
-    // `out` empty and, when `error` is given, describes the first bad line.
+    // A line the reader skipped: its number (from 1) and what is wrong.
+    struct BadLine {
+        int number = 0;
+        std::string why;
+    };
+
+    // Reads `text` line by line, in order: each entry goes to `onEntry`, each
+    // bad line to `bad` (when given). Returns the number of entries read.
+    static size_t read(const std::string& text, const std::function<void(std::string key, Value value)>& onEntry,
+                       std::vector<BadLine>* bad = nullptr);
+    // Reads `text` into `out` (replaced): every entry that can be read. True
+    // when no line was bad; otherwise `error` (when given) describes the
+    // first bad line ("line N: ...").
     static bool parse(const std::string& text, ValueMap& out, std::string* error = nullptr);
+
     static std::string serialize(const ValueMap& entries);
+    // The writer's pieces: the header line, and one entry's line appended
+    // to `out` (nothing for a value the store cannot hold). Entries must
+    // come sorted by key.
+    static const char* header();
+    static void appendLine(std::string& out, const std::string& key, const Value& value);
 
     // The store's type names: "bool", "int", "float", "double", "string";
     // "" for a value the store cannot hold.

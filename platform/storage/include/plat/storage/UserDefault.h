@@ -16,31 +16,45 @@
 //    nothing changed since the last one (or since the load) leaves the file
 //    alone. Floats and doubles round-trip exactly.
 //  - A missing file is an empty store.
-//  - A corrupt or unreadable file is logged, moved aside to
-//    "<file>.corrupt" (or "<file>.corrupt.N", never over an earlier one),
-//    and the store starts empty. If it can be neither read nor moved, the
-//    store runs in memory for the run and every flush fails (so the file is
-//    never overwritten).
+//  - The file is read line by line. A line that cannot be read is skipped
+//    with one warning naming its line number; every other entry is kept, a
+//    copy of the file as it was is kept as "<file>.corrupt" (or
+//    "<file>.corrupt.N", never over an earlier one), and the next flush
+//    writes the store without the bad lines.
+//  - A file of which nothing can be read (not a store at all, or not a file:
+//    a folder) is logged, moved aside to that name, and the store starts
+//    empty.
+//  - If a damaged file can be neither copied nor moved aside, the store runs
+//    in memory for the run and every flush fails (so the file is never
+//    overwritten).
+//
+// Cost: memory a small multiple of the file's size (one small node a key);
+// load and flush linear in the number of keys (the file holds them sorted).
 //
 // The host shares the store: presetValue() changes a key as the host would
 // (the desktop host's "store set KEY TYPE VALUE"), recorded with "by":"host".
 //
 // Recorder, kind "store":
-//   {"op":"load","path":P,"found":bool,"keys":N[,"corrupt":true,"keptAs":F]}
+//   {"op":"load","path":P,"found":bool,"keys":N[,"corrupt":true[,"skipped":B],"keptAs":F]}
 //   {"op":"set","key":K,"type":T,"value":V[,"by":"host"]}
 //   {"op":"remove","key":K[,"by":"host"]}
 //   {"op":"flush","ok":bool}
+// B is the number of bad lines skipped (absent when nothing could be read).
 // P and F are relative to the writable folder when they lie inside it.
 //
 // Keys are C strings as the game passes them (any characters); a null key is
 // a caller's mistake: reported through PLAT_ASSERT, then a get gives the
 // default and a set or delete does nothing. Safe to call from any thread.
 
+#include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "plat/core/Value.h"
+#include "plat/storage/StoreFile.h"
 
 namespace plat {
 
@@ -100,16 +114,24 @@ public:
     bool isDirty();
 
 private:
+    // One stored value, kept small: a store may hold very many keys.
+    using Stored = std::variant<bool, int64_t, float, double, std::string>;
+    static Stored toStored(const Value& v);
+    static Value toValue(const Stored& s);
+
     UserDefault() = default;
     void ensureLoaded();
     void load();
+    void keepDamagedCopy(const std::string& text, const std::vector<StoreFile::BadLine>& bad, ValueList& fields);
+    // A loaded entry: a later line wins; keys in order cost no search.
+    void put(std::string key, const Value& value);
     std::string resolvedPath() const;
     bool lookup(const char* key, Value& out);
     void store(const std::string& key, Value value, bool byHost);
     void remove(const std::string& key, bool byHost);
 
     std::recursive_mutex mutex_;
-    ValueMap entries_;
+    std::map<std::string, Stored> entries_;
     std::string chosenPath_;  // "" = default
     std::string path_;        // the file in use once loaded
     bool loaded_ = false;
