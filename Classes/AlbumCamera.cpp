@@ -27,13 +27,10 @@ bool pressAlbumCamera(Node* layer, MenuItem* camera, float lockSeconds, AlbumSlo
     camera->runAction(Sequence::create(ScaleTo::create(0.1f, 1.1f * POSX, 1.1f * POSY),
                                        ScaleTo::create(0.1f, rest * POSX, rest * POSY)));
 
-    // 4.
-    AlbumSlots album(whichLevel);
-    reserved = album.reserve();
-
-    // 5. The picture without the controls.
+    // 4-5. The reservation (a full album makes room now) and the picture
+    //      without the controls, flushed to the store once.
     if (showControls) showControls(false);
-    const bool saved = album.capture(layer, reserved.number);
+    const bool saved = AlbumSlots(whichLevel).takePhoto(layer, reserved);
     if (showControls) showControls(true);
     if (!saved) AlbumView_del = false;
     return true;

@@ -11,11 +11,10 @@
 //     it again when it closes); "open window pop up.mp3"; the hidden item
 //     pulses to 1.1 (POSX, POSY) in 0.1 s and back to its resting scale in
 //     0.1 s (1.2 (POSX, POSY) in the wide-screen profile).
-//  4. `reserved` = AlbumSlots(whichLevel).reserve() (the scene's
-//     Get_File_Name).
-//  5. `showControls(false)`, the capture of `layer` into the reserved number
-//     (AlbumSlots::capture: drawn, saved, listed only when saved),
-//     `showControls(true)`.
+//  4-5. `showControls(false)`, AlbumSlots(whichLevel).takePhoto(layer,
+//     reserved) (the scene's Get_File_Name, which on a full album gives up
+//     the oldest photo, and the capture: drawn, saved, listed only when
+//     saved; one flush), `showControls(true)`.
 // A failed save clears AlbumView_del again: the album then opens without
 // the post-shot effects, which would otherwise present the newest earlier
 // photo as the new one. Returns true when the press was taken; the scene

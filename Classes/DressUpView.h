@@ -109,8 +109,10 @@
 // Camera (AlbumCamera, owner 2): the press is ignored while the camera runs
 // an action (0.67 s: the shutter); the scene is drawn without the menu
 // layer, the next button, the panel and the done button into the number
-// Get_File_Name reserved (the build reserves one too, so entering with 20
-// photos gives up the oldest), "right button tap.mp3", and the album opens
+// the press reserves (AlbumSlots::takePhoto: on a full album the oldest
+// photo makes room; the build's Get_File_Name reserves a free number only,
+// so entering with 20 photos gives nothing up and leaves the number -1),
+// "right button tap.mp3", and the album opens
 // (Save_Navigate: AlbumView, tag 999, z 800000). The album rebuilds itself
 // through Save_Navigate after a delete and shows the camera again when it
 // closes.

@@ -1,5 +1,6 @@
 #include "GameApplication.h"
 
+#include "AlbumSlots.h"
 #include "GoogleAnalytics.h"
 #include "MultiLanguage.h"
 #include "SplashActivity.h"
@@ -146,6 +147,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     int picked = storedLanguagePick();
     LanguageID = picked >= 0 ? picked : getCurrentLanguageID();
     demoClass::My_LanguageCodeIs(LanguageID);
+
+    // The leftovers of picture writes a kill interrupted (the store's own go
+    // when it is read).
+    AlbumSlots::removeInterruptedWrites();
 
     // 3.-5. Tidy-up, text table, tidy-up.
     tidyUpStore();

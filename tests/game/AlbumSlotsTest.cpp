@@ -1,6 +1,8 @@
-// The album model as the store holds it: reservation, recording, deleting and
-// compaction of one owner's slot list, then captured pictures.
+// The album model as the store holds it: reservation, photos, deleting and
+// compaction of one owner's slot list, the repairs of a contradictory store,
+// what a kill between flushes leaves, then captured pictures.
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -31,27 +33,31 @@ struct SlotCase {
 
 void noStore() {}
 
-// A photo saved without a picture: reserve, then record as a capture does.
+// A camera press: a (black) picture of an empty layer taken into the album.
 int photo(AlbumSlots& a) {
-    const int n = a.reserve().number;
-    a.record(n);
-    return n;
+    AlbumSlots::Reservation r;
+    EXPECT_TRUE(a.takePhoto(plat::Layer::create(), r));
+    return r.number;
+}
+
+int reserve(AlbumSlots& a) { return a.reserve().number; }
+
+void setSlotValue(int s, const plat::Value& v) {
+    hubtest::store()->presetValue(AlbumSlots::slotKey(s, kMakeup), v);
+    hubtest::store()->flush();
 }
 
 std::vector<int> all20() { return firstNumbers(20); }
 
 std::vector<SlotCase> slotCases() {
     return {
-        {"EmptyAlbumReservesZero", noStore, [](AlbumSlots& a) { return a.reserve().number; }, 0, packed({}), {}, ""},
+        {"EmptyAlbumReservesZero", noStore, reserve, 0, packed({}), {}, ""},
         {"FirstPhotoIsNumberZeroInSlotZero", noStore, photo, 0, packed({0}), {0}, ""},
         {"TwentyFirstPhotoGivesUpTheOldest",
          [] { presetAlbum(kMakeup, {5, 0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}); }, photo, 5,
          std::vector<int>{0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 5}, all20(),
          "My_Album_5_7.png"},
-        {"EntryWithTwentyLeavesNineteenAndOneFree", [] { presetAlbum(kMakeup, all20()); },
-         [](AlbumSlots& a) { return a.reserve().number; }, 0,
-         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, -1},
-         std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, "My_Album_0_7.png"},
+        {"EntryWithTwentyGivesNothingUp", [] { presetAlbum(kMakeup, all20()); }, reserve, -1, all20(), all20(), ""},
         {"DeleteInTheMiddleThenReuse", [] { presetAlbum(kMakeup, {0, 1, 2}); },
          [](AlbumSlots& a) {
              a.remove(1);
@@ -90,6 +96,38 @@ std::vector<SlotCase> slotCases() {
          -1, packed({0, 1, 2}), {0, 1, 2}, ""},
         {"ReservationClosesHolesOfAnEarlierStore", [] { presetSlots(kMakeup, {-1, 3, -1, 5}, {3, 5}); }, photo, 0,
          packed({3, 5, 0}), {0, 3, 5}, ""},
+        // Repairs of a store that contradicts the invariants.
+        {"NumberListedTwiceIsDroppedFromTheLaterSlot", [] { presetSlots(kMakeup, {3, 5, 3, 7, 5}, {3, 5, 7}); },
+         photo, 0, packed({3, 5, 7, 0}), {0, 3, 5, 7}, ""},
+        {"ListedNumberWithItsKeyFalseStaysInUse", [] { presetSlots(kMakeup, {0, 1, 2}, {0, 2}); }, photo, 3,
+         packed({0, 1, 2, 3}), {0, 1, 2, 3}, ""},
+        {"ListedNumberWithItsKeyMissingStaysInUse",
+         [] {
+             presetSlots(kMakeup, {4}, {});
+             hubtest::store()->deleteValueForKey("My_Album_4_7.png");
+         },
+         reserve, 0, packed({4}), {4}, ""},
+        {"SlotValuesThatAreNoPhotoNumberCountAsEmpty",
+         [] {
+             presetSlots(kMakeup, {2, 0, 0, 0, 0, 0, 0, 4}, {2, 4});
+             setSlotValue(1, plat::Value("abc"));
+             setSlotValue(2, plat::Value(std::nan("")));
+             setSlotValue(3, plat::Value(20));
+             setSlotValue(4, plat::Value(-2));
+             setSlotValue(5, plat::Value(2.5));
+             setSlotValue(6, plat::Value(true));
+         },
+         photo, 0, packed({2, 4, 0}), {0, 2, 4}, ""},
+        {"WholeNumberStoredAsDoubleIsItsPhoto", [] { setSlotValue(0, plat::Value(6.0)); }, photo, 0,
+         packed({6, 0}), {0, 6}, ""},
+        {"RepairsGiveUpNoListedPhotoOfAFullAlbum",
+         [] {
+             std::vector<int> list = all20();
+             list[19] = 0;  // 19 listed twice as 0, and 19's key false
+             presetSlots(kMakeup, list, firstNumbers(19));
+         },
+         photo, 19, std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, all20(),
+         ""},
     };
 }
 
@@ -121,6 +159,20 @@ TEST_P(AlbumSlotTable, StoreAfterwards) {
 INSTANTIATE_TEST_SUITE_P(Cases, AlbumSlotTable, ::testing::ValuesIn(slotCases()),
                          [](const ::testing::TestParamInfo<SlotCase>& i) { return std::string(i.param.name); });
 
+TEST_F(AlbumTest, ARepairIsLoggedOnceAndWrittenBack) {
+    presetSlots(kMakeup, {3, 3, 5}, {5});
+    setSlotValue(3, plat::Value("abc"));
+    AlbumSlots album(kMakeup);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(album.listed(), (std::vector<int>{3, 5}));
+    album.reserve();
+    const std::vector<std::string> repairs = gametest::logTexts("album");
+    EXPECT_EQ(repairs.size(), 3u) << "the duplicate, the slot of no number and the key of 3";
+    hubtest::store()->reload();
+    EXPECT_EQ(slots(kMakeup), packed({3, 5}));
+    EXPECT_EQ(inUse(kMakeup), (std::vector<int>{3, 5}));
+    EXPECT_EQ(gametest::logTexts("album").size(), 3u) << "nothing left to repair after a relaunch";
+}
+
 TEST_F(AlbumTest, NamesCarryNumberAndOwner) {
     EXPECT_EQ(AlbumSlots::fileName(0, 7), "My_Album_0_7.png");
     EXPECT_EQ(AlbumSlots::fileName(19, 2), "My_Album_19_2.png");
@@ -129,11 +181,36 @@ TEST_F(AlbumTest, NamesCarryNumberAndOwner) {
     EXPECT_EQ(r.fileName, "My_Album_0_7.png");
 }
 
-TEST_F(AlbumTest, GivingUpTheOldestLogsItsSlotAndNumber) {
+TEST_F(AlbumTest, APhotoOnAFullAlbumGivesUpTheOldestAndOverwritesItsFile) {
     presetAlbum(kMakeup, {7, 0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-    AlbumSlots(kMakeup).reserve();
+    AlbumSlots album(kMakeup);
+    EXPECT_EQ(album.reserve().number, -1) << "entering gives nothing up";
+    EXPECT_FALSE(hubtest::logged("Del_Value = 7"));
+    EXPECT_EQ(album.count(), 20);
+
+    plat::LayerColor* red = plat::LayerColor::create(plat::Color4B(255, 0, 0, 255), 1024, 768);
+    plat::Layer* layer = plat::Layer::create();
+    layer->addChild(red);
+    AlbumSlots::Reservation r;
+    ASSERT_TRUE(album.takePhoto(layer, r));
+    EXPECT_EQ(r.number, 7);
+    EXPECT_EQ(r.fileName, "My_Album_7_7.png");
     EXPECT_TRUE(hubtest::logged("i= 0"));
     EXPECT_TRUE(hubtest::logged("Del_Value = 7"));
+    EXPECT_EQ(hubtest::store()->getStringForKey("Delete1"), "My_Album_7_7.png");
+    EXPECT_EQ(slots(kMakeup), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 7}));
+    EXPECT_EQ(pixelOf(album.picturePath(7), 500, 300), (Rgb{255, 0, 0})) << "the new picture over the old file";
+}
+
+TEST_F(AlbumTest, AFailedPhotoOnAFullAlbumGivesUpNothing) {
+    presetAlbum(kMakeup, all20());
+    std::filesystem::create_directory(world_.dir() + "My_Album_0_7.png");  // cannot be written
+    AlbumSlots album(kMakeup);
+    AlbumSlots::Reservation r;
+    EXPECT_FALSE(album.takePhoto(plat::Layer::create(), r));
+    EXPECT_EQ(slots(kMakeup), all20());
+    EXPECT_EQ(inUse(kMakeup), all20());
+    EXPECT_EQ(hubtest::store()->getStringForKey("Delete1"), "");
 }
 
 TEST_F(AlbumTest, ContradictoryStoreIsLoggedAndGivesUpNoListedPhoto) {
@@ -141,6 +218,42 @@ TEST_F(AlbumTest, ContradictoryStoreIsLoggedAndGivesUpNoListedPhoto) {
     AlbumSlots(kMakeup).reserve();
     EXPECT_FALSE(gametest::logTexts("album").empty());
     EXPECT_FALSE(hubtest::logged("Del_Value = 4"));
+}
+
+// What a kill right after any flush of an operation leaves: the album of
+// before the operation or the album after it, never a state between them.
+TEST_F(AlbumTest, AKillAfterAnyFlushLeavesTheOldOrTheNewAlbum) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<void(AlbumSlots&)> act;
+    };
+    const Case cases[] = {
+        {"DeleteInTheMiddle", [] { presetAlbum(kMakeup, {0, 1, 2}); }, [](AlbumSlots& a) { a.remove(1); }},
+        {"DeleteTheOldest", [] { presetAlbum(kMakeup, {4, 1}); }, [](AlbumSlots& a) { a.remove(4); }},
+        {"PhotoOnAFullAlbum", [] { presetAlbum(kMakeup, all20()); }, [](AlbumSlots& a) { photo(a); }},
+        {"PhotoIntoAHoleyList", [] { presetSlots(kMakeup, {-1, 3, -1, 5}, {3, 5}); }, [](AlbumSlots& a) { photo(a); }},
+        {"ReservationThatRepairs", [] { presetSlots(kMakeup, {-1, 3, 3, 5}, {}); }, [](AlbumSlots& a) { a.reserve(); }},
+        {"Compaction", [] { presetSlots(kMakeup, {0, -1, -1, 1, -1, 2}, {0, 1, 2}); },
+         [](AlbumSlots& a) { a.compact(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        const std::string store = hubtest::store()->getStorePath();
+        const std::string old = fileBytes(store);
+        std::vector<std::string> afterEachFlush;
+        const int sink = plat::Recorder::instance().addSink([&](const plat::RecordedEvent& e) {
+            if (e.kind == "store" && e.get("op") == plat::Value("flush")) afterEachFlush.push_back(fileBytes(store));
+        });
+        AlbumSlots album(kMakeup);
+        c.act(album);
+        plat::Recorder::instance().removeSink(sink);
+        const std::string now = fileBytes(store);
+        EXPECT_NE(now, old);
+        for (size_t i = 0; i < afterEachFlush.size(); ++i)
+            EXPECT_TRUE(afterEachFlush[i] == old || afterEachFlush[i] == now) << "after flush " << i + 1;
+    }
 }
 
 TEST_F(AlbumTest, TwentyPhotosInARowThenTheTwentyFirstOverwritesTheOldest) {
@@ -194,6 +307,24 @@ TEST_F(AlbumTest, CaptureWritesAnUprightWindowSizedRgbPicture) {
     EXPECT_EQ(slots(kMakeup), packed({0}));
     EXPECT_EQ(inUse(kMakeup), std::vector<int>{0});
     EXPECT_TRUE(album.hasPicture(0));
+}
+
+// A kill while a picture is written leaves its temporary; the next start
+// removes it (and the gallery picture's), not those of a live process.
+class AlbumStartTest : public hubtest::HubTest {};
+
+TEST_F(AlbumStartTest, StartRemovesPictureTemporariesAKillLeft) {
+    const std::string dir = world_.dir();
+    const std::vector<std::string> stale{"My_Album_3_7.png.tmp.99999999.0", "My_Album_12_2.png.tmp.99999999.4",
+                                         "Image_Save.png.tmp.99999999.1"};
+    const std::vector<std::string> kept{"My_Album_3_7.png", "My_Album_0_2.png.tmp.1.0", "Notes.txt.tmp.99999999.0",
+                                        "My_Album_x_7.png.tmp.99999999.0"};
+    for (const std::string& f : stale) std::ofstream(dir + f) << "half a picture";
+    for (const std::string& f : kept) std::ofstream(dir + f) << "kept";
+    launchToMainScreen();
+    for (const std::string& f : stale) EXPECT_FALSE(std::filesystem::exists(dir + f)) << f;
+    for (const std::string& f : kept) EXPECT_TRUE(std::filesystem::exists(dir + f)) << f;
+    EXPECT_EQ(gametest::logTexts("album").size(), stale.size()) << "one line for each file removed";
 }
 
 TEST_F(AlbumTest, FailedSaveListsNothingAndMarksNoNumber) {

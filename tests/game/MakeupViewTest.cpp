@@ -550,13 +550,13 @@ TEST_F(MakeupTest, CameraTakesAPhotoWithoutControlsAndOpensTheAlbum) {
     EXPECT_TRUE(runUntilScreen("LevelScreen"));
 }
 
-TEST_F(MakeupTest, EnteringWithTwentyPhotosGivesUpTheOldest) {
+TEST_F(MakeupTest, EnteringWithTwentyPhotosGivesNothingUp) {
     albumtest::presetAlbum(7, albumtest::firstNumbers(20));
     MakeupView* v = enter();
     ASSERT_NE(v, nullptr);
-    EXPECT_EQ(AlbumSlots(7).count(), 19);
-    EXPECT_EQ(v->photoNumber(), 0);
-    EXPECT_EQ(hubtest::store()->getStringForKey("Delete1"), "My_Album_0_7.png");
+    EXPECT_EQ(AlbumSlots(7).count(), 20);
+    EXPECT_EQ(v->photoNumber(), -1);
+    EXPECT_EQ(hubtest::store()->getStringForKey("Delete1"), "");
 }
 
 TEST_F(MakeupTest, BlinkEveryFewSeconds) {

@@ -105,9 +105,9 @@ TEST_F(DressUpCameraTest, PhotoLeavesTheControlsOut) {
     EXPECT_EQ(different, 0u);
 }
 
-// Entering with 20 photos listed gives up the oldest: 19 listed, its number
-// reserved for the next photo.
-TEST_F(DressUpCameraTest, EnteringAFullAlbumFreesTheOldestNumber) {
+// Entering with 20 photos listed gives nothing up; the next photo makes
+// room by giving up the oldest.
+TEST_F(DressUpCameraTest, EnteringAFullAlbumKeepsEveryPhotoTheNextGivesUpTheOldest) {
     launchToMainScreen();
     for (int s = 0; s < 20; ++s) {
         store()->setIntegerForKey(AlbumSlots::slotKey(s, 2).c_str(), (s + 3) % 20);
@@ -115,10 +115,19 @@ TEST_F(DressUpCameraTest, EnteringAFullAlbumFreesTheOldestNumber) {
     }
     store()->flush();
     enterDressUp();
-    EXPECT_EQ(AlbumSlots(2).count(), 19);
+    EXPECT_EQ(AlbumSlots(2).count(), 20);
+    EXPECT_EQ(view_->getPhotoNumber(), -1);
+    EXPECT_EQ(view_->getPhotoFileName(), "");
+    EXPECT_EQ(store()->getStringForKey("Delete1"), "");
+
+    tickUntilIdle();
+    pressCamera();
+    EXPECT_EQ(AlbumSlots(2).count(), 20);
     EXPECT_EQ(view_->getPhotoNumber(), 3);
     EXPECT_EQ(view_->getPhotoFileName(), "My_Album_3_2.png");
     EXPECT_EQ(store()->getStringForKey("Delete1"), "My_Album_3_2.png");
+    EXPECT_EQ(AlbumSlots(2).slot(19), 3) << "the new photo is the newest";
+    EXPECT_EQ(AlbumSlots(2).slot(0), 4);
 }
 
 }  // namespace
