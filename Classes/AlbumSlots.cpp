@@ -182,12 +182,17 @@ bool AlbumSlots::addToList(State& state, int number) const {
     return true;
 }
 
+int AlbumSlots::lowestFree(State& state) const {
+    const int free = firstFree(state);
+    if (free >= 0 || !reclaimUnlisted(state)) return free;
+    return firstFree(state);
+}
+
 AlbumSlots::Reservation AlbumSlots::reserve() {
     const State before = read();
     State after = before;
     // 1. The lowest free number; a full album gives nothing up.
-    int free = firstFree(after);
-    if (free < 0 && reclaimUnlisted(after)) free = firstFree(after);
+    const int free = lowestFree(after);
     Reservation out;
     if (free >= 0) out = {free, fileName(free)};
     // 2. Close any hole of an earlier store.
@@ -199,18 +204,13 @@ AlbumSlots::Reservation AlbumSlots::reserve() {
 bool AlbumSlots::takePhoto(Node* layer, Reservation& out) {
     const State before = read();
     State after = before;
-    // 1. The number: the lowest free one, else the oldest photo's.
-    int number = firstFree(after);
-    if (number < 0 && reclaimUnlisted(after)) number = firstFree(after);
+    // 1. The number: the lowest free one, else the oldest photo's. With
+    //    none free every number is listed, so the packed list is full.
+    int number = lowestFree(after);
     pack(after);
     int oldestSlot = -1;
     if (number < 0) {
-        for (int s = 0; s < kCapacity && oldestSlot < 0; ++s)
-            if (after.slots[s] != -1) oldestSlot = s;
-        if (oldestSlot < 0) {
-            commit(before, after);
-            return false;
-        }
+        oldestSlot = 0;
         number = after.slots[oldestSlot];
         plat::log("i= %d", oldestSlot);
         plat::log("Del_Value = %d", number);

@@ -131,6 +131,8 @@ private:
     void commit(const State& before, const State& after) const;
     static void pack(State& state);
     static int firstFree(const State& state);
+    // firstFree, after reclaimUnlisted when none is free; -1: a full album.
+    int lowestFree(State& state) const;
     bool reclaimUnlisted(State& state) const;
     bool addToList(State& state, int number) const;
     bool savePicture(plat::Node* layer, int number) const;
