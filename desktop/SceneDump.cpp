@@ -232,21 +232,23 @@ void prettyInto(const Value& v, int indent, std::string& out) {
         }
         case Value::Type::LIST:
         case Value::Type::MAP: {
-            ValueList entries;
-            if (v.getType() == Value::Type::LIST) entries = v.asList();
+            // Walked in place: a dump of a big store must not hold a second copy of it.
+            bool first = true;
+            auto entry = [&](const std::string& k, const Value& e) {
+                out += first ? "{" : ",";
+                first = false;
+                newline(indent + 1);
+                plat::appendJsonString(out, k);
+                out += ": ";
+                prettyInto(e, indent + 1, out);
+            };
+            if (v.getType() == Value::Type::LIST)
+                for (const auto& [k, e] : v.asList()) entry(k, e);
             else
-                for (const auto& [k, e] : v.asMap()) entries.emplace_back(k, e);
-            if (entries.empty()) {
+                for (const auto& [k, e] : v.asMap()) entry(k, e);
+            if (first) {
                 out += "{}";
                 return;
-            }
-            out += '{';
-            for (size_t i = 0; i < entries.size(); ++i) {
-                if (i) out += ',';
-                newline(indent + 1);
-                plat::appendJsonString(out, entries[i].first);
-                out += ": ";
-                prettyInto(entries[i].second, indent + 1, out);
             }
             newline(indent);
             out += '}';
