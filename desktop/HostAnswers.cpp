@@ -64,6 +64,9 @@ HostAnswers::~HostAnswers() { uninstall(); }
 
 void HostAnswers::install() {
     if (sink_) return;
+    // A kill during an earlier copy leaves its temporary in the gallery.
+    plat::AtomicFile::removeStaleTemporaries(
+        galleryFolder(), [](const std::string&) { return true; }, "desktop", "gallery copy");
     sink_ = plat::Recorder::instance().addSink([](const plat::RecordedEvent& e) {
         if (e.kind != "host" || !e.get("found").asBool() || e.get("role").asString() != "AndroidJNI") return;
         const std::string method = e.get("method").asString();

@@ -24,7 +24,8 @@ public:
     HostAnswers(const HostAnswers&) = delete;
     HostAnswers& operator=(const HostAnswers&) = delete;
 
-    // Starts (or stops) listening for the game's requests.
+    // Starts (or stops) listening for the game's requests. Starting also
+    // clears the gallery of copies that a kill interrupted.
     void install();
     void uninstall();
 

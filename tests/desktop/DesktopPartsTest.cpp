@@ -2,6 +2,9 @@
 // clock: the dump of a small scene and the answers to the game's share and
 // gallery requests.
 
+#include <filesystem>
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "DesktopTestSupport.h"
@@ -173,6 +176,23 @@ TEST_F(DesktopPartsTest, TheDumpDescribesEveryNodeTimerAndGlobal) {
     ASSERT_TRUE(ok);
     EXPECT_EQ(field(field(again, "root"), "type").asString(), "Scene");
     EXPECT_EQ(field(again, "globals").asMap().size(), 32u);
+}
+
+TEST_F(DesktopPartsTest, StartingClearsTheGalleryOfInterruptedCopies) {
+    // A copy killed half-way by a process long gone, and one still being
+    // written by a live process (pid 1 always runs).
+    std::filesystem::create_directories(dir_ / "gallery");
+    const auto stale = dir_ / "gallery/Image_Save_3.png.tmp.999999999.0";
+    const auto live = dir_ / "gallery/Image_Save_4.png.tmp.1.0";
+    const auto kept = dir_ / "gallery/Image_Save.png";
+    for (const auto& f : {stale, live, kept}) std::ofstream(f) << "partial";
+
+    HostAnswers answers;
+    answers.install();
+
+    EXPECT_FALSE(exists(stale));
+    EXPECT_TRUE(exists(live));
+    EXPECT_EQ(readText(kept), "partial");
 }
 
 TEST_F(DesktopPartsTest, ShareAndGalleryAreAnsweredAtTheNextFrame) {
