@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -143,10 +142,10 @@ public:
         long ascender = first->ft->size->metrics.ascender;
         long descender = first->ft->size->metrics.descender;
         for (auto& p : paragraphs) {
-            shapers_.emplace_back(std::move(p), first, fontName, fontSize);
-            addParagraph(shapers_.back(), maxWidth);
+            TextShaper shaper(std::move(p), first, fontName, fontSize);
+            addParagraph(shaper, maxWidth);
             // Taller fallback faces make room for their own ascent and descent.
-            for (Face* f : shapers_.back().faces()) {
+            for (Face* f : shaper.faces()) {
                 ascender = std::max<long>(ascender, f->ft->size->metrics.ascender);
                 descender = std::min<long>(descender, f->ft->size->metrics.descender);
             }
@@ -201,7 +200,6 @@ private:
         }
     }
 
-    std::deque<TextShaper> shapers_;
     std::vector<Line> lines_;
     float lineHeight_ = 0.f;
     float ascender_ = 0.f;

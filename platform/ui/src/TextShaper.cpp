@@ -29,7 +29,7 @@ bool isNeutralScript(hb_script_t s) {
 }  // namespace
 
 TextShaper::TextShaper(std::vector<char32_t> text, Face* first, const std::string& fontName, float fontSize)
-    : text_(std::move(text)), first_(first) {
+    : text_(std::move(text)), codes_(text_.begin(), text_.end()), first_(first) {
     usedFaces_.push_back(first_);
     chooseFaces(fontName, fontSize);
     resolveScripts();
@@ -123,8 +123,7 @@ void TextShaper::shapeRun(const Run& run, ShapedLine& line) const {
     Face* face = faces_[run.from];
     hb_buffer_t* buffer = hb_buffer_create();
     // The whole paragraph is the context, so letters join across run edges.
-    hb_buffer_add_codepoints(buffer, reinterpret_cast<const hb_codepoint_t*>(text_.data()),
-                             static_cast<int>(text_.size()), static_cast<unsigned>(run.from),
+    hb_buffer_add_codepoints(buffer, codes_.data(), static_cast<int>(codes_.size()), static_cast<unsigned>(run.from),
                              static_cast<int>(run.to - run.from));
     hb_buffer_set_direction(buffer, levels_[run.from] % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, scripts_[run.from]);

@@ -51,6 +51,7 @@ private:
     void shapeRun(const Run& run, ShapedLine& line) const;
 
     std::vector<char32_t> text_;
+    std::vector<hb_codepoint_t> codes_;  // the same, as HarfBuzz takes them
     Face* first_;
     std::vector<Face*> faces_;
     std::vector<Face*> usedFaces_;
