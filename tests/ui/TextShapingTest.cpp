@@ -89,6 +89,24 @@ TEST_F(TextShapingTest, FallbackCharactersDrawTheirOwnShapes) {
     }
 }
 
+// Fallback faces reach higher and lower than the first face: the line makes
+// room for them, so the text alone loses no ink to the box's top or bottom
+// (between two empty lines nothing can be cut off).
+TEST_F(TextShapingTest, TallerFacesAreNotCutOff) {
+    auto ink = [](const std::string& text) {
+        TextBitmap b = SystemFont::render(text, kFont, 30.f);
+        long sum = 0;
+        for (uint8_t c : b.coverage) sum += c;
+        return sum;
+    };
+    for (const Sample& s : kOffered) {
+        SCOPED_TRACE(s.language);
+        long alone = ink(s.text);
+        EXPECT_GT(alone, 0);
+        EXPECT_EQ(alone, ink(std::string("\n") + s.text + "\n"));
+    }
+}
+
 TEST_F(TextShapingTest, ArabicJoinsAndRunsRightToLeft) {
     // ب ي ت ("house"): initial, medial and final forms, none a ligature.
     const std::string word = "\xD8\xA8\xD9\x8A\xD8\xAA";
