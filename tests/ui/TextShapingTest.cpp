@@ -107,6 +107,28 @@ TEST_F(TextShapingTest, TallerFacesAreNotCutOff) {
     }
 }
 
+// Odd text measures and draws without harm: marks with nothing before them,
+// bidi controls, joiners, surrogates and values past Unicode, bad bytes.
+TEST_F(TextShapingTest, OddTextIsDrawnSafely) {
+    const std::vector<std::string> texts = {
+        "\xE0\xA5\x8D\xE0\xA4\xBF",                  // a virama and a vowel sign alone
+        "\xE2\x80\xAE" "abc \xD8\xA8\xD9\x8A\xD8\xAA\xE2\x80\xAC",  // right-to-left override
+        "\xE2\x81\xA7(\xD8\xA8)\xE2\x81\xA9 [x]",           // an isolate, brackets
+        "a\xE2\x80\x8D\xE2\x80\x8C" "b\xEF\xB8\x8F",          // joiners, a variation selector
+        "\xED\xA0\x80 \xF7\xBF\xBF\xBF \xF4\x90\x80\x80",    // a surrogate, values past U+10FFFF
+        "\xFF\xC3 \xE4\xB8",                           // bad and cut-off bytes
+        "\xEF\xBF\xBF\xF0\x9F\x98\x80",                  // a noncharacter, an emoji
+    };
+    for (const std::string& t : texts) {
+        SCOPED_TRACE(t);
+        Size s = SystemFont::measure(t, kFont, 30.f, 60.f);
+        EXPECT_GE(s.width, 0.f);
+        TextBitmap b = SystemFont::render(t, kFont, 30.f, Size(80, 0), TextHAlignment::RIGHT);
+        EXPECT_EQ(b.coverage.size(), static_cast<size_t>(b.width) * b.height);
+        for (const ShapedGlyph& g : SystemFont::shape(t, kFont, 30.f).glyphs) EXPECT_LT(g.cluster, t.size());
+    }
+}
+
 TEST_F(TextShapingTest, ArabicJoinsAndRunsRightToLeft) {
     // ب ي ت ("house"): initial, medial and final forms, none a ligature.
     const std::string word = "\xD8\xA8\xD9\x8A\xD8\xAA";

@@ -83,6 +83,9 @@ Decoded decodeUtf8(const std::string& s) {
             ++i;
             continue;
         }
+        // Surrogates and values past Unicode are no characters: the shaper
+        // and the bidi tables see U+FFFD.
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
         out.cps.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }
