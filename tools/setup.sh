@@ -11,6 +11,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpng-dev zlib1g-dev
   libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
+  # Labels: shaping and bidi; DejaVu draws Latin, Cyrillic and Arabic, these
+  # two the Devanagari and the Chinese, Japanese and Korean (about 5 MB).
+  libharfbuzz-dev libfribidi-dev fonts-lohit-deva fonts-wqy-microhei
   libpugixml-dev libsimdjson-dev nettle-dev
   libsdl2-dev libsdl2-mixer-dev
   openjdk-17-jdk-headless

@@ -60,8 +60,10 @@ TEST_F(CompletionTest, TitleByLanguage) {
     struct Case {
         const char* device;
         bool picture;
+        const char* title;
     };
-    for (const Case& c : {Case{"en", true}, Case{"fr", false}, Case{"de", false}}) {
+    for (const Case& c : {Case{"en", true, ""}, Case{"fr", false, "Niveau terminé"},
+                          Case{"de", false, "Level geschafft"}, Case{"hi", false, "स्तर पूरा हुआ"}}) {
         SCOPED_TRACE(c.device);
         Device::setLanguageCode(c.device);
         VuoMultiLanguageString("Level Completed");  // the lookup sets LanguageID
@@ -74,7 +76,7 @@ TEST_F(CompletionTest, TitleByLanguage) {
         } else {
             EXPECT_EQ(s->getTitlePicture(), nullptr);
             ASSERT_NE(s->getTitleLabel(), nullptr);
-            EXPECT_EQ(s->getTitleLabel()->getString(), std::string("Level Completed [") + c.device + "]");
+            EXPECT_EQ(s->getTitleLabel()->getString(), c.title);
             EXPECT_EQ(s->getTitleLabel()->getSystemFontSize(), 50.0f) << "short enough as it is";
         }
         Node* title = c.picture ? static_cast<Node*>(s->getTitlePicture()) : s->getTitleLabel();

@@ -1,18 +1,26 @@
 // The level map: the slide-in and the remembered position, scrolling and its
 // clamps, the tap test, the targets, the houses and the ways out.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "HubTestSupport.h"
 #include "LanguageSelection.h"
 #include "LevelScreen.h"
 #include "MainScreen.h"
+#include "MultiLanguage.h"
 #include "ParticleSetup.h"
 #include "SettingPanel.h"
 #include "plat/audio/AudioEngine.h"
 #include "plat/render/Sprite.h"
 #include "plat/scene/EventListenerTouchOneByOne.h"
 #include "plat/skeleton/SkeletonAnimation.h"
+#include "plat/render/Texture2D.h"
 #include "plat/ui/Label.h"
+#include "plat/ui/SystemFont.h"
 
 namespace hubtest {
 namespace {
@@ -183,8 +191,16 @@ TEST_F(LevelScreenTest, HousesAndPlatesOpenTheirActivity) {
     }
 }
 
+// The pack's plate words, house by house, in some of the offered languages.
+const std::map<std::string, std::array<const char*, 6>> kPlateWords = {
+    {"fr", {"Bain", "Maquillage", "Habillage", "Repas", "Vue de nuit", "Dodo"}},
+    {"ru", {"Купание", "Макияж", "Переодевание", "Еда", "Ночной вид", "Сон"}},
+    {"ar", {"الاستحمام", "المكياج", "ارتداء الملابس", "الطعام", "منظر ليلي", "النوم"}},
+    {"zh", {"洗澡", "化妆", "换装", "美食", "夜景", "睡觉"}},
+};
+
 TEST_F(LevelScreenTest, PlatesByLanguage) {
-    for (const char* device : {"", "fr", "ru"}) {
+    for (const char* device : {"", "fr", "ru", "ar", "zh"}) {
         SCOPED_TRACE(device);
         TearDown();
         SetUp();
@@ -209,14 +225,50 @@ TEST_F(LevelScreenTest, PlatesByLanguage) {
             plat::Label* label = map->getPlateLabel(k);
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->getParent(), plate);
-            EXPECT_EQ(label->getString(), std::string(h.textKey) + " [" + device + "]");
+            EXPECT_EQ(label->getString(), kPlateWords.at(device)[static_cast<size_t>(k - 1)]) << h.textKey;
             EXPECT_EQ(label->getSystemFontName(), "Arial Rounded MT Bold");
             EXPECT_EQ(label->getDisplayedColor(), plat::Color3B::BLACK);
             const plat::Size w = plate->getContentSize();
             EXPECT_EQ(label->getPosition(), Vec2(w.width / 2 - 15, w.height / 2 + 32));
             EXPECT_LE(label->getSystemFontSize(), 45.f);
             EXPECT_LE(label->getContentSize().width, w.width / 2 - 10 + 3.0f) << "fitted to half the plate";
-            EXPECT_LT(label->getSystemFontSize(), 45.f) << "placeholder texts are all too long at 45";
+            // Shrunk only when the word is too wide at 45.
+            const float at45 =
+                plat::Label::createWithSystemFont(label->getString(), "Arial Rounded MT Bold", 45)->getContentSize().width;
+            if (at45 <= w.width / 2 - 10) EXPECT_EQ(label->getSystemFontSize(), 45.f);
+            else EXPECT_LT(label->getSystemFontSize(), 45.f);
+        }
+    }
+}
+
+// In every language the popup offers but English the plates' words have all
+// their glyphs (no missing-glyph box), fit half the plate as shaped, and ink
+// their label.
+TEST_F(LevelScreenTest, EveryOfferedLanguageDrawsItsPlateWords) {
+    for (int id : kSelectableLanguageIds) {
+        if (id == 13) continue;
+        const char* code = kLanguageCodes[static_cast<size_t>(id)];
+        SCOPED_TRACE(code);
+        TearDown();
+        SetUp();
+        plat::Device::setLanguageCode(code);
+        LevelScreen* map = freshMap(true, 0.f);
+        for (int k = 1; k <= 6; ++k) {
+            SCOPED_TRACE(k);
+            plat::Label* label = map->getPlateLabel(k);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getString().find(" ["), std::string::npos) << "a real word, not the placeholder";
+            plat::ShapedText shaped =
+                plat::SystemFont::shape(label->getString(), label->getSystemFontName(), label->getSystemFontSize());
+            ASSERT_FALSE(shaped.glyphs.empty());
+            for (const plat::ShapedGlyph& g : shaped.glyphs) EXPECT_NE(g.glyphId, 0u) << "byte " << g.cluster;
+            EXPECT_LE(label->getContentSize().width, map->getPlate(k)->getContentSize().width / 2 - 10 + 3.0f);
+            plat::Texture2D* text = label->getTexture();
+            ASSERT_NE(text, nullptr);
+            std::vector<uint8_t> px = text->copyStraightRGBA();
+            long inked = 0;
+            for (size_t i = 3; i < px.size(); i += 4) inked += px[i] > 128;
+            EXPECT_GT(inked, 40) << "inked";
         }
     }
 }

@@ -1,6 +1,8 @@
 // Language ids, the language rule and the text lookup.
 #include <cctype>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "MultiLanguage.h"
 #include "ShellTestSupport.h"
@@ -15,7 +17,8 @@ using plat::Value;
 
 class LanguageTest : public GameTest {
 protected:
-    // The placeholder table: element id of "Bath" is "Bath [<code>]", English plain "Bath".
+    // The placeholder table: element id of "Bath" is "Bath [<code>]", English plain
+    // "Bath", the languages the popup offers real words.
     void loadPackTable() {
         towerPositions = plat::Dictionary::createWithContentsOfFile("MultiLanguage.plist");
         towerPositions->retain();
@@ -93,14 +96,14 @@ TEST_F(LanguageTest, AStoredPickWinsWhateverTheDeviceSays) {
     pick(19);
     for (const char* device : {"hr", "en", "", "zh"}) {
         plat::Device::setLanguageCode(device);
-        EXPECT_STREQ(VuoMultiLanguageString("DRESSUP"), "DRESSUP [fr]") << device;
+        EXPECT_STREQ(VuoMultiLanguageString("DRESSUP"), "Habillage") << device;
         EXPECT_EQ(LanguageID, 19);
     }
     // Also after a restart.
     store()->flush();
     store()->reload();
     plat::Device::setLanguageCode("th");
-    EXPECT_STREQ(VuoMultiLanguageString("Makeup"), "Makeup [fr]");
+    EXPECT_STREQ(VuoMultiLanguageString("Makeup"), "Maquillage");
 }
 
 TEST_F(LanguageTest, AStoredPickOutsideTheTableFallsBackToTheDevice) {
@@ -151,10 +154,17 @@ TEST_F(LanguageTest, EveryKeyOfThePackHasAllLanguages) {
         ASSERT_NE(row, nullptr) << key;
         EXPECT_EQ(row->count(), 55) << key;
     }
+    // The offered languages have real words; the others keep the placeholder.
+    const std::map<std::string, std::string> offered = {
+        {"zh", "睡觉"}, {"fr", "Dodo"},   {"de", "Schlafen"}, {"es", "Dormir"}, {"ru", "Сон"},    {"ko", "잠자기"},
+        {"ja", "おやすみ"}, {"nl", "Slapen"}, {"ar", "النوم"},   {"hi", "सोना"},   {"en", "Sleeping"},
+    };
+    for (int id : kSelectableLanguageIds) EXPECT_EQ(offered.count(kLanguageCodes[id]), 1u) << id;
     plat::Recorder::instance().clear();
     for (int id = 0; id < kLanguageCount; ++id) {
         plat::Device::setLanguageCode(kLanguageCodes[id]);
-        std::string want = id == 13 ? "Sleeping" : std::string("Sleeping [") + kLanguageCodes[id] + "]";
+        auto word = offered.find(kLanguageCodes[id]);
+        std::string want = word != offered.end() ? word->second : std::string("Sleeping [") + kLanguageCodes[id] + "]";
         EXPECT_EQ(VuoMultiLanguageString("Sleeping"), want);
     }
     EXPECT_TRUE(logTexts().empty()) << "a full table needs no fallback";

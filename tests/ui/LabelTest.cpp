@@ -92,6 +92,13 @@ TEST_F(LabelTest, GlyphPixelsStayInsideTheBox) {
         {"Level Completed", 16.f, Color3B(255, 0, 0)},
         {"fy", 30.f, Color3B(0, 0, 255)},
         {"jump", 40.f, Color3B::WHITE},
+        // Fallback faces, taller than the first one, and signs above and below
+        // ("स्नान हुआ में", "اكتمل المستوى", "お風呂 Bath").
+        {"\xE0\xA4\xB8\xE0\xA5\x8D\xE0\xA4\xA8\xE0\xA4\xBE\xE0\xA4\xA8 \xE0\xA4\xB9\xE0\xA5\x81\xE0\xA4\x86 \xE0\xA4\xAE\xE0\xA5\x87\xE0\xA4\x82", 24.f,
+         Color3B::WHITE},
+        {"\xD8\xA7\xD9\x83\xD8\xAA\xD9\x85\xD9\x84 \xD8\xA7\xD9\x84\xD9\x85\xD8\xB3\xD8\xAA\xD9\x88\xD9\x89", 20.f,
+         Color3B(0, 0, 255)},
+        {"\xE3\x81\x8A\xE9\xA2\xA8\xE5\x91\x82 Bath", 24.f, Color3B::WHITE},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -42,7 +42,7 @@ bool readManifest(const std::string& path, std::vector<Entry>& out) {
         static const struct {
             const char* kind;
             size_t min;
-        } arity[] = {{"png", 3}, {"mp3", 2}, {"texttable", 2}, {"skeleton", 6}, {"particle", 3}, {"roundmask", 3}};
+        } arity[] = {{"png", 3}, {"mp3", 2}, {"texttable", 2}, {"translation", 4}, {"skeleton", 6}, {"particle", 3}, {"roundmask", 3}};
         bool known = false;
         for (const auto& a : arity)
             if (e.kind == a.kind) {

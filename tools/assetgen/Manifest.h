@@ -5,6 +5,8 @@
 //   png       NAME  W  H  [RRGGBB]          a flat panel with its name on it
 //   mp3       NAME  SECONDS                  silent MPEG-1 Layer III frames
 //   texttable NAME  KEY[|KEY...]             plist dictionary: KEY -> 55 strings
+//   translation NAME  KEY  CODE  TEXT        KEY's text in language CODE in table
+//       NAME (any language without one: "KEY [CODE]", English: KEY itself)
 //   skeleton  JSON  ATLAS  PNG  BONES  SLOTS  ANIMS
 //       BONES: name[:parent][@x;y],...   (root first; default parent: root;
 //              @x;y is the bone's position in its parent, else 40 units a bone up)

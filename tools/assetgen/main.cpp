@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "Manifest.h"
 #include "Writers.h"
@@ -46,7 +48,12 @@ bool genMp3(const std::string& out, const Entry& e) {
     return writeFile(out + "/" + e.fields[0], silentMp3(s));
 }
 
-bool genTextTable(const std::string& out, const Entry& e) {
+// Table name -> key -> language code -> text.
+using Translations = std::map<std::string, std::map<std::string, std::map<std::string, std::string>>>;
+
+bool genTextTable(const std::string& out, const Entry& e, const Translations& translations) {
+    static const std::map<std::string, std::string> none;
+    auto table = translations.find(e.fields[0]);
     std::ostringstream x;
     x << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
          "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
@@ -54,8 +61,13 @@ bool genTextTable(const std::string& out, const Entry& e) {
          "<plist version=\"1.0\">\n<dict>\n";
     for (const std::string& key : split(e.fields[1], '|')) {
         x << "\t<key>" << xmlEscape(key) << "</key>\n\t<array>\n";
+        const std::map<std::string, std::string>* words = &none;
+        if (table != translations.end() && table->second.count(key)) words = &table->second.at(key);
         for (int id = 0; id < 55; ++id) {
-            std::string text = id == 13 ? key : key + " [" + kLanguageCodes[id] + "]";
+            auto word = words->find(kLanguageCodes[id]);
+            std::string text = word != words->end() ? word->second
+                               : id == 13           ? key
+                                                    : key + " [" + kLanguageCodes[id] + "]";
             x << "\t\t<string>" << xmlEscape(text) << "</string>\n";
         }
         x << "\t</array>\n";
@@ -253,6 +265,38 @@ bool genRoundMask(const std::string& out, const Entry& e) {
     return writeFile(out + "/" + e.fields[0], encodePng(c));
 }
 
+// Takes the translation lines out of `entries`, each checked against the
+// text tables: its table and key must be there, its code one of the 55, and
+// no text given twice.
+bool collectTranslations(std::vector<Entry>& entries, Translations& out) {
+    std::map<std::string, std::vector<std::string>> keysOf;
+    for (const Entry& e : entries)
+        if (e.kind == "texttable") keysOf[e.fields[0]] = split(e.fields[1], '|');
+    bool ok = true;
+    std::vector<Entry> rest;
+    for (Entry& e : entries) {
+        if (e.kind != "translation") {
+            rest.push_back(std::move(e));
+            continue;
+        }
+        const std::string &table = e.fields[0], &key = e.fields[1], &code = e.fields[2];
+        auto where = [&e] { return e.file + ":" + std::to_string(e.line) + ": "; };
+        const auto& keys = keysOf[table];
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            std::cerr << where() << "no text table '" << table << "' with the key '" << key << "'\n";
+            ok = false;
+        } else if (std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), code) == std::end(kLanguageCodes)) {
+            std::cerr << where() << "unknown language code '" << code << "'\n";
+            ok = false;
+        } else if (!out[table][key].emplace(code, e.fields[3]).second) {
+            std::cerr << where() << "'" << key << "' in '" << code << "' is given twice\n";
+            ok = false;
+        }
+    }
+    entries = std::move(rest);
+    return ok;
+}
+
 // Text tables of one name become one table holding every key once; a second
 // asset of any other kind under a name already taken is a mistake.
 bool mergeEntries(std::vector<Entry>& entries) {
@@ -260,6 +304,12 @@ bool mergeEntries(std::vector<Entry>& entries) {
     std::map<std::string, size_t> byName;
     bool ok = true;
     for (Entry& e : entries) {
+        // Translations name the table they fill; they are checked once the
+        // tables are whole.
+        if (e.kind == "translation") {
+            merged.push_back(std::move(e));
+            continue;
+        }
         auto it = byName.find(e.fields[0]);
         if (it == byName.end()) {
             byName.emplace(e.fields[0], merged.size());
@@ -294,14 +344,15 @@ int main(int argc, char** argv) {
     std::vector<Entry> entries;
     bool read = true;
     for (int i = 1; i + 1 < argc; ++i) read = readManifest(argv[i], entries) && read;
-    if (!read || !mergeEntries(entries)) return 1;
+    Translations translations;
+    if (!read || !mergeEntries(entries) || !collectTranslations(entries, translations)) return 1;
     const std::string out = argv[argc - 1];
     int failed = 0;
     for (const Entry& e : entries) {
         bool ok = false;
         if (e.kind == "png") ok = genPng(out, e);
         else if (e.kind == "mp3") ok = genMp3(out, e);
-        else if (e.kind == "texttable") ok = genTextTable(out, e);
+        else if (e.kind == "texttable") ok = genTextTable(out, e, translations);
         else if (e.kind == "skeleton") ok = genSkeleton(out, e);
         else if (e.kind == "particle") ok = genParticle(out, e);
         else if (e.kind == "roundmask") ok = genRoundMask(out, e);

@@ -1,19 +1,23 @@
 #include "plat/ui/SystemFont.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <set>
 #include <sys/stat.h>
 
+#include "FontFaces.h"
+#include "TextShaper.h"
 #include "plat/core/Log.h"
 
 namespace plat {
+
+using detail::Face;
+using detail::FontFaces;
+using detail::FontRef;
+using detail::PlacedGlyph;
+using detail::ShapedLine;
+using detail::TextShaper;
 
 namespace {
 
@@ -34,70 +38,35 @@ bool endsWithFontSuffix(const std::string& name) {
     return tail == ".ttf" || tail == ".otf" || tail == ".ttc";
 }
 
-std::string matchWithFontconfig(const std::string& name) {
-    // fontconfig's configuration lives for the process; FcFini at exit hands
-    // it back so leak checkers see a clean exit.
-    static bool ready = [] {
-        if (FcInit() != FcTrue) return false;
-        std::atexit([] { FcFini(); });
-        return true;
-    }();
-    if (!ready) return {};
-    std::string result;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    if (!pattern) return {};
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult res = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &res);
-    if (match) {
-        FcChar8* file = nullptr;
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-            result = reinterpret_cast<const char*>(file);
-        FcPatternDestroy(match);
-    }
-    FcPatternDestroy(pattern);
-    return result;
+// The first face of a name: the override, a named file, or fontconfig's
+// match, cached by name.
+FontRef firstFontFor(const std::string& fontName) {
+    if (!overridePath().empty()) return FontRef{overridePath(), 0};
+    static std::map<std::string, FontRef> cache;
+    auto it = cache.find(fontName);
+    if (it != cache.end()) return it->second;
+    FontRef ref = endsWithFontSuffix(fontName) && fileExists(fontName) ? FontRef{fontName, 0}
+                                                                       : FontFaces::instance().match(fontName);
+    cache[fontName] = ref;
+    return ref;
 }
 
-// FreeType library and faces, opened once per process (main thread only).
-class FaceCache {
-public:
-    static FaceCache& instance() {
-        static FaceCache cache;
-        return cache;
-    }
-    ~FaceCache() {
-        for (auto& f : faces_)
-            if (f.second) FT_Done_Face(f.second);
-        if (lib_) FT_Done_FreeType(lib_);
-    }
-    FT_Face face(const std::string& path) {
-        auto it = faces_.find(path);
-        if (it != faces_.end()) return it->second;
-        FT_Face f = nullptr;
-        if (!lib_ || path.empty() || FT_New_Face(lib_, path.c_str(), 0, &f) != 0) f = nullptr;
-        faces_[path] = f;
-        return f;
-    }
-
-private:
-    FaceCache() {
-        if (FT_Init_FreeType(&lib_) != 0) lib_ = nullptr;
-    }
-    FT_Library lib_ = nullptr;
-    std::map<std::string, FT_Face> faces_;
+// Code points with the byte offset each starts at.
+struct Decoded {
+    std::vector<char32_t> cps;
+    std::vector<size_t> offsets;
 };
 
-std::vector<char32_t> decodeUtf8(const std::string& s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
+Decoded decodeUtf8(const std::string& s) {
+    Decoded out;
+    out.cps.reserve(s.size());
     size_t i = 0;
     while (i < s.size()) {
+        out.offsets.push_back(i);
         unsigned char c = static_cast<unsigned char>(s[i]);
         int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
         if (extra < 0) {
-            out.push_back(0xFFFD);
+            out.cps.push_back(0xFFFD);
             ++i;
             continue;
         }
@@ -110,47 +79,88 @@ std::vector<char32_t> decodeUtf8(const std::string& s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         if (!ok) {
-            out.push_back(0xFFFD);
+            out.cps.push_back(0xFFFD);
             ++i;
             continue;
         }
-        out.push_back(cp);
+        // Surrogates and values past Unicode are no characters: the shaper
+        // and the bidi tables see U+FFFD.
+        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
+        out.cps.push_back(cp);
         i += static_cast<size_t>(extra) + 1;
     }
     return out;
 }
 
 long floorDiv64(long v) { return v >= 0 ? v / 64 : -((-v + 63) / 64); }
-
-struct PlacedGlyph {
-    FT_UInt index;
-    long penX;  // 26.6, from the line's pen start
-};
+long ceilDiv64(long v) { return -floorDiv64(-v); }
 
 struct Line {
     std::vector<PlacedGlyph> glyphs;
     long advance = 0;   // 26.6
     long inkLeft = 0;   // whole units, <= 0
     long inkRight = 0;  // whole units
+    long inkTop = 0;    // whole units above the baseline
+    long inkBottom = 0; // whole units below it
     float width() const {
         float adv = std::ceil(advance / 64.f);
         return static_cast<float>(std::max<long>(static_cast<long>(adv), inkRight) - inkLeft);
     }
 };
 
-// Lays out the text in the face at its current size.
+// Where render() puts each glyph's bitmap, one unit wider for the
+// anti-aliased edge.
+Line withInk(ShapedLine shaped) {
+    Line line;
+    line.advance = shaped.advance;
+    for (const PlacedGlyph& g : shaped.glyphs) {
+        if (FT_Load_Glyph(g.face->ft, g.index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) continue;
+        const FT_Glyph_Metrics& m = g.face->ft->glyph->metrics;
+        if (m.width > 0) {
+            long left = floorDiv64(g.penX) + floorDiv64(m.horiBearingX);
+            long right = left + (m.width + 63) / 64 + 1;
+            line.inkLeft = std::min(line.inkLeft, left);
+            line.inkRight = std::max(line.inkRight, right);
+        }
+        if (m.height > 0) {
+            line.inkTop = std::max(line.inkTop, ceilDiv64(m.horiBearingY + g.offsetY));
+            line.inkBottom = std::max(line.inkBottom, ceilDiv64(m.height - m.horiBearingY - g.offsetY));
+        }
+    }
+    line.glyphs = std::move(shaped.glyphs);
+    return line;
+}
+
+// Lays out the text: paragraphs at '\n', each shaped (fallback faces, bidi,
+// HarfBuzz) and broken greedily between words when there is a width.
 class Layout {
 public:
-    Layout(FT_Face face, const std::vector<char32_t>& text, float maxWidth) : face_(face) {
+    Layout(Face* first, const std::string& fontName, float fontSize, const std::vector<char32_t>& text,
+           float maxWidth) {
         std::vector<std::vector<char32_t>> paragraphs(1);
         for (char32_t c : text) {
             if (c == U'\n') paragraphs.emplace_back();
             else if (c != U'\r') paragraphs.back().push_back(c);
         }
-        for (auto& p : paragraphs) addParagraph(p, maxWidth);
-        const FT_Size_Metrics& m = face->size->metrics;
-        ascender_ = m.ascender / 64.f;
-        lineHeight_ = std::ceil((m.ascender - m.descender) / 64.f);
+        long ascender = first->ft->size->metrics.ascender;
+        long descender = first->ft->size->metrics.descender;
+        for (auto& p : paragraphs) {
+            TextShaper shaper(std::move(p), first, fontName, fontSize);
+            addParagraph(shaper, maxWidth);
+            // Taller fallback faces make room for their own ascent and descent.
+            for (Face* f : shaper.faces()) {
+                ascender = std::max<long>(ascender, f->ft->size->metrics.ascender);
+                descender = std::min<long>(descender, f->ft->size->metrics.descender);
+            }
+        }
+        // Ink past the faces' lines (stacked marks) is kept inside too.
+        float ascent = ascender / 64.f, descent = -descender / 64.f;
+        for (const Line& l : lines_) {
+            ascent = std::max(ascent, static_cast<float>(l.inkTop));
+            descent = std::max(descent, static_cast<float>(l.inkBottom));
+        }
+        ascender_ = ascent;
+        lineHeight_ = std::ceil(ascent + descent);
     }
     const std::vector<Line>& lines() const { return lines_; }
     float lineHeight() const { return lineHeight_; }
@@ -163,47 +173,20 @@ public:
     }
 
 private:
-    Line shape(const std::vector<char32_t>& cps, size_t from, size_t to) {
-        Line line;
-        FT_UInt prev = 0;
-        bool kern = FT_HAS_KERNING(face_);
-        for (size_t i = from; i < to; ++i) {
-            FT_UInt gi = FT_Get_Char_Index(face_, cps[i]);
-            if (kern && prev && gi) {
-                FT_Vector delta{};
-                if (FT_Get_Kerning(face_, prev, gi, FT_KERNING_DEFAULT, &delta) == 0) line.advance += delta.x;
-            }
-            if (FT_Load_Glyph(face_, gi, FT_LOAD_DEFAULT) == 0) {
-                FT_GlyphSlot slot = face_->glyph;
-                // Where render() puts the bitmap, one unit wider for the
-                // anti-aliased edge.
-                long left = floorDiv64(line.advance) + floorDiv64(slot->metrics.horiBearingX);
-                long right = left + (slot->metrics.width + 63) / 64 + 1;
-                if (slot->metrics.width > 0) {
-                    line.inkLeft = std::min(line.inkLeft, left);
-                    line.inkRight = std::max(line.inkRight, right);
-                }
-                line.glyphs.push_back({gi, line.advance});
-                line.advance += slot->advance.x;
-            }
-            prev = gi;
-        }
-        return line;
-    }
-
-    void addParagraph(const std::vector<char32_t>& p, float maxWidth) {
+    void addParagraph(const TextShaper& shaper, float maxWidth) {
+        const std::vector<char32_t>& p = shaper.text();
         if (maxWidth <= 0.f || p.empty()) {
-            lines_.push_back(shape(p, 0, p.size()));
+            lines_.push_back(withInk(shaper.shape(0, p.size())));
             return;
         }
         size_t start = 0;
         while (start < p.size()) {
-            // Greedy: the longest run of whole words that fits.
+            // Greedy: the longest run of whole words whose shaped width fits.
             size_t bestEnd = 0;
             size_t i = start;
             while (i <= p.size()) {
                 if (i == p.size() || p[i] == U' ') {
-                    if (i > start && shape(p, start, i).width() <= maxWidth) bestEnd = i;
+                    if (i > start && withInk(shaper.shape(start, i)).width() <= maxWidth) bestEnd = i;
                     else if (i > start) break;
                 }
                 ++i;
@@ -214,65 +197,62 @@ private:
                 while (e < p.size() && p[e] != U' ') ++e;
                 bestEnd = e;
             }
-            lines_.push_back(shape(p, start, bestEnd));
+            lines_.push_back(withInk(shaper.shape(start, bestEnd)));
             start = bestEnd;
             while (start < p.size() && p[start] == U' ') ++start;
         }
     }
 
-    FT_Face face_;
     std::vector<Line> lines_;
     float lineHeight_ = 0.f;
     float ascender_ = 0.f;
 };
 
-FT_Face openFace(const std::string& fontName, float fontSize) {
-    std::string file = SystemFont::findFontFile(fontName);
-    FT_Face face = FaceCache::instance().face(file);
+Face* openFace(const std::string& fontName, float fontSize) {
+    FontRef ref = firstFontFor(fontName);
+    Face* face = FontFaces::instance().sized(ref, fontSize);
     if (!face) {
         static std::set<std::string> reported;
-        if (reported.insert(fontName + "|" + file).second)
-            logModule("ui", "no usable font for \"%s\" (file \"%s\")", fontName.c_str(), file.c_str());
-        return nullptr;
+        if (reported.insert(fontName + "|" + ref.file).second)
+            logModule("ui", "no usable font for \"%s\" (file \"%s\")", fontName.c_str(), ref.file.c_str());
     }
-    if (!(fontSize > 0.f) || !std::isfinite(fontSize)) return nullptr;
-    FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(std::min(fontSize, 4096.f) * 64.f));
-    if (size < 1) size = 1;
-    if (FT_Set_Char_Size(face, 0, size, 72, 72) != 0) return nullptr;
     return face;
 }
 
 }  // namespace
 
-std::string SystemFont::findFontFile(const std::string& fontName) {
-    if (!overridePath().empty()) return overridePath();
-    static std::map<std::string, std::string> cache;
-    auto it = cache.find(fontName);
-    if (it != cache.end()) return it->second;
-    std::string file;
-    if (endsWithFontSuffix(fontName) && fileExists(fontName)) file = fontName;
-    else file = matchWithFontconfig(fontName);
-    cache[fontName] = file;
-    return file;
-}
+std::string SystemFont::findFontFile(const std::string& fontName) { return firstFontFor(fontName).file; }
 
 void SystemFont::setFontFileOverride(const std::string& path) { overridePath() = path; }
 
 const std::string& SystemFont::getFontFileOverride() { return overridePath(); }
 
+ShapedText SystemFont::shape(const std::string& text, const std::string& fontName, float fontSize) {
+    ShapedText out;
+    Face* face = openFace(fontName, fontSize);
+    if (!face) return out;
+    Decoded decoded = decodeUtf8(text.substr(0, text.find('\n')));
+    TextShaper shaper(decoded.cps, face, fontName, fontSize);
+    ShapedLine line = shaper.shape(0, decoded.cps.size());
+    for (const PlacedGlyph& g : line.glyphs)
+        out.glyphs.push_back({g.face->ref.file, g.index, decoded.offsets[g.cluster], g.advance / 64.f});
+    out.advance = line.advance / 64.f;
+    return out;
+}
+
 Size SystemFont::measure(const std::string& text, const std::string& fontName, float fontSize, float maxWidth) {
-    FT_Face face = openFace(fontName, fontSize);
+    Face* face = openFace(fontName, fontSize);
     if (!face) return Size::ZERO;
-    Layout layout(face, decodeUtf8(text), maxWidth);
+    Layout layout(face, fontName, fontSize, decodeUtf8(text).cps, maxWidth);
     return layout.size();
 }
 
 TextBitmap SystemFont::render(const std::string& text, const std::string& fontName, float fontSize,
                               const Size& box, TextHAlignment hAlign, TextVAlignment vAlign) {
     TextBitmap bmp;
-    FT_Face face = openFace(fontName, fontSize);
+    Face* face = openFace(fontName, fontSize);
     if (!face) return bmp;
-    Layout layout(face, decodeUtf8(text), box.width);
+    Layout layout(face, fontName, fontSize, decodeUtf8(text).cps, box.width);
     Size measured = layout.size();
     float boxW = box.width > 0.f ? box.width : measured.width;
     float boxH = box.height > 0.f ? box.height : measured.height;
@@ -298,12 +278,12 @@ TextBitmap SystemFont::render(const std::string& text, const std::string& fontNa
         x0 -= static_cast<float>(line.inkLeft);  // ink left of the pen start stays inside
         float baseline = blockTop + li * layout.lineHeight() + std::round(layout.ascender());
         for (const PlacedGlyph& g : line.glyphs) {
-            if (FT_Load_Glyph(face, g.index, FT_LOAD_RENDER) != 0) continue;
-            FT_GlyphSlot slot = face->glyph;
+            if (FT_Load_Glyph(g.face->ft, g.index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != 0) continue;
+            FT_GlyphSlot slot = g.face->ft->glyph;
             const FT_Bitmap& b = slot->bitmap;
             if (b.pixel_mode != FT_PIXEL_MODE_GRAY) continue;
             int gx = static_cast<int>(std::lround(x0)) + static_cast<int>(floorDiv64(g.penX)) + slot->bitmap_left;
-            int gy = static_cast<int>(std::lround(baseline)) - slot->bitmap_top;
+            int gy = static_cast<int>(std::lround(baseline)) - slot->bitmap_top - static_cast<int>(floorDiv64(g.offsetY));
             for (unsigned r = 0; r < b.rows; ++r) {
                 int y = gy + static_cast<int>(r);
                 if (y < 0 || y >= bmp.height) continue;

@@ -1,5 +1,6 @@
 #pragma once
-// Label: text in a system font (see SystemFont for matching and layout).
+// Label: text in a system font (see SystemFont for matching, fallback,
+// shaping and layout); its size is the shaped text's.
 //
 //  - The content size is the measured text (so it shrinks with the font
 //    size), or the dimensions where they are set (a zero component keeps the
