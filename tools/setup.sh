@@ -13,6 +13,7 @@ PACKAGES=(
   libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
   libpugixml-dev libsimdjson-dev nettle-dev
   libsdl2-dev libsdl2-mixer-dev
+  libmpg123-dev libvorbis-dev libopusfile-dev libsndfile1-dev
   openjdk-17-jdk-headless
   xvfb xauth
 )
