@@ -96,7 +96,7 @@ const std::map<std::string, bool HostOptions::*>& flagOptions() {
         {"--headless", &HostOptions::headless}, {"--realtime", &HostOptions::realtime},
         {"--no-jvm", &HostOptions::noJvm},       {"--check-jni", &HostOptions::checkJni},
         {"--quiet", &HostOptions::quiet},        {"--help", &HostOptions::help},
-        {"--walk", &HostOptions::walk},
+        {"--walk", &HostOptions::walk},          {"--verbose", &HostOptions::verbose},
         {"-h", &HostOptions::help},              {"--version", &HostOptions::version},
     };
     return table;
@@ -194,6 +194,8 @@ std::string HostOptionsParser::usage() {
            "  --check-jni        run the Java VM with -Xcheck:jni\n"
            "  --host-jar FILE    the Java stand-ins of the host\n"
            "  --quiet            no log lines on the console\n"
+           "  --verbose          the game's debug lines on the console too (by default\n"
+           "                     only its warnings and errors; the trace has them all)\n"
            "  --walk             play the built-in walk through every screen (what a\n"
            "                     headless run without --script or --seconds does)\n"
            "  --monkey SEED      random play from SEED for --seconds (default 120)\n"

@@ -20,6 +20,8 @@
 //     --check-jni        run the Java VM with -Xcheck:jni
 //     --host-jar FILE    the Java stand-ins of the host (default: the build's)
 //     --quiet            no log lines on the console
+//     --verbose          the game's debug and info lines on the console too
+//                        (by default only its warnings and errors)
 //     --walk             play the built-in walk (see BuiltInWalk.h); also what a
 //                        headless run with neither --script nor --seconds does
 //     --monkey SEED      random play from SEED (see Monkey.h) for --seconds of
@@ -56,6 +58,7 @@ struct HostOptions {
     bool checkJni = false;
     std::string hostJar;  // "" = the build's jar
     bool quiet = false;
+    bool verbose = false;
     bool walk = false;
     bool monkeyGiven = false;
     uint32_t monkeySeed = 0;

@@ -122,7 +122,9 @@ int HostSession::run() {
 }
 
 int HostSession::prepare() {
+    // The console shows the game's warnings and errors; the trace keeps every line.
     plat::setLogToStderr(!options_.quiet);
+    plat::setStderrLowestPriority(options_.verbose ? plat::LogPriority::VERBOSE : plat::LogPriority::WARN);
 
     // 1. The script: nothing starts when a line is bad.
     if (!options_.scriptFile.empty()) {
@@ -333,7 +335,9 @@ bool HostSession::openRecord() {
         console("cannot write the record " + options_.recordFile);
         return false;
     }
-    std::fprintf(record_, "# played by velmorin %s; replay: velmorin --headless --seed %u%s --script THIS_FILE\n",
+    // The replay names the host as tools/run.sh builds it, from the project root.
+    std::fprintf(record_,
+                 "# played by velmorin %s; replay: build/desktop/velmorin --headless --seed %u%s --script THIS_FILE\n",
                  options_.monkeyGiven ? ("--monkey " + std::to_string(options_.monkeySeed)).c_str() : "--walk",
                  options_.seedGiven ? options_.seed : GameRandom::kDefaultSeed,
                  options_.languageGiven ? (" --language " + options_.language).c_str() : "");

@@ -33,7 +33,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "fuzz: no fuzz targets were built in $BUILD" >&2
   exit 1
 fi
-echo "fuzz: ${#targets[@]} targets for $MINUTES minutes each, at once"
+echo "fuzz: ${#targets[@]} targets for $MINUTES minute$([ "$MINUTES" = 1 ] || echo s) each, at once"
 pids=()
 for exe in "${targets[@]}"; do
   name=$(basename "$exe"); name=${name#fuzz_}

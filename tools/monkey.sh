@@ -32,7 +32,7 @@ trap 'rm -rf "$WORK"' EXIT
 end=$(( $(date +%s) + MINUTES * 60 ))
 played=0
 failed=0
-echo "monkey: seeds from $SEED, $SECONDS_EACH s of game time each, for $MINUTES minutes"
+echo "monkey: seeds from $SEED, $SECONDS_EACH s of game time each, for $MINUTES minute$([ "$MINUTES" = 1 ] || echo s)"
 while [ "$(date +%s)" -lt "$end" ]; do
   rm -rf "$WORK/data"
   status=0

@@ -5,11 +5,15 @@ Plays the end-to-end scripts of tests/desktop/scripts (bath and tooth
 brushing, dress-up, make-up, food, night garden, bedtime), each in its own
 headless run of the desktop host with the Java VM, and prints for each the
 game time its script covers, the best wall time of a few runs, and their
-ratio; the last line sums them all.
+ratio; the last line sums them all. It first builds what it plays with
+(the targets velmorin and placeholder_assets of BUILD_DIR, which must be
+configured: see README.md, Performance), and each run starts from an empty
+data folder, so every run plays the same game.
 
     python3 tools/play_speed.py [BUILD_DIR [RUNS]]     # default build-rel, 3
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -51,6 +55,11 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-rel")
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 3
     host = os.path.join(build, "desktop", "velmorin")
+    if not os.path.isfile(os.path.join(build, "CMakeCache.txt")):
+        sys.exit("play_speed: %s is not configured; first: cmake -S . -B %s -G Ninja -DCMAKE_BUILD_TYPE=Release"
+                 % (build, build))
+    subprocess.run(["cmake", "--build", build, "--target", "velmorin", "placeholder_assets"], check=True,
+                   stdout=subprocess.DEVNULL)
     total_game = total_wall = 0.0
     with tempfile.TemporaryDirectory() as tmp:
         script = os.path.join(tmp, "play.txt")
@@ -61,9 +70,11 @@ def main():
             game = frames(text) / 60.0
             best = float("inf")
             for _ in range(runs):
+                data = os.path.join(tmp, "data")
+                shutil.rmtree(data, ignore_errors=True)
                 start = time.perf_counter()
                 subprocess.run([host, "--headless", "--script", script, "--trace", os.path.join(tmp, "t.jsonl"),
-                                "--shots", tmp, "--language", "en", "--quiet"],
+                                "--shots", tmp, "--data", data, "--language", "en", "--quiet"],
                                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
                 best = min(best, time.perf_counter() - start)
             total_game += game

@@ -16,6 +16,7 @@ PACKAGES=(
   libharfbuzz-dev libfribidi-dev fonts-lohit-deva fonts-wqy-microhei
   libpugixml-dev libsimdjson-dev nettle-dev
   libsdl2-dev libsdl2-mixer-dev
+  libmpg123-dev libvorbis-dev libopusfile-dev libsndfile1-dev
   openjdk-17-jdk-headless
   xvfb xauth
 )

@@ -1,6 +1,7 @@
 #pragma once
-// Builds small sound files whose length is known: MP3 frames (headers and
-// silent payload), WAV and Ogg (Vorbis, Opus) containers.
+// Builds small sound files whose length falls where a test wants it: MP3
+// frames (headers and a silent payload, no Info tag, so every frame counts)
+// and PCM WAV.
 
 #include <cstdint>
 #include <string>
@@ -34,13 +35,12 @@ struct Mp3Frame {
         return size_t(72 * br / rate + padding);
     }
 
-    std::string make(const std::string& payloadStart = "") const {
+    std::string make() const {
         std::string f(bytes(), '\0');
         f[0] = char(0xFF);
         f[1] = char(0xE0 | versionBits << 3 | layerBits << 1 | 1);
         f[2] = char(bitrateIndex << 4 | rateIndex << 2 | padding << 1);
         f[3] = char(mono ? 0xC0 : 0x00);
-        for (size_t i = 0; i < payloadStart.size() && 4 + i < f.size(); ++i) f[4 + i] = payloadStart[i];
         return f;
     }
 };
@@ -57,56 +57,16 @@ inline std::string le(uint64_t v, int bytes) {
     return s;
 }
 
-// ID3v2.3 tag with `size` bytes of body.
-inline std::string id3Tag(size_t size) {
-    std::string t = "ID3\x03";
-    t += '\0';
-    t += '\0';
-    t += char((size >> 21) & 0x7F);
-    t += char((size >> 14) & 0x7F);
-    t += char((size >> 7) & 0x7F);
-    t += char(size & 0x7F);
-    return t + std::string(size, 'x');
-}
-
-// PCM WAV: `dataBytes` of silence, optionally claiming `claimedBytes`.
-inline std::string wav(int rate, int channels, int bits, size_t dataBytes, long claimedBytes = -1,
-                       const std::string& extraChunk = "") {
+// PCM WAV: `dataBytes` of silence.
+inline std::string wav(int rate, int channels, int bits, size_t dataBytes) {
     int blockAlign = channels * bits / 8;
     std::string fmt = le(1, 2) + le(uint64_t(channels), 2) + le(uint64_t(rate), 4) +
                       le(uint64_t(rate) * uint64_t(blockAlign), 4) + le(uint64_t(blockAlign), 2) + le(uint64_t(bits), 2);
     std::string body = "WAVE";
-    body += "fmt " + le(16, 4) + fmt + extraChunk;
-    body += "data" + le(claimedBytes < 0 ? dataBytes : size_t(claimedBytes), 4) + std::string(dataBytes, '\0');
+    body += "fmt " + le(16, 4) + fmt;
+    body += "data" + le(dataBytes, 4) + std::string(dataBytes, '\0');
     return "RIFF" + le(body.size(), 4) + body;
 }
-
-inline std::string oggPage(uint64_t granule, uint32_t serial, uint32_t seq, const std::string& body, int flags = 0) {
-    std::string segs;
-    size_t n = body.size();
-    while (n >= 255) {
-        segs += char(255);
-        n -= 255;
-    }
-    segs += char(n);
-    std::string p = "OggS";
-    p += '\0';
-    p += char(flags);
-    p += le(granule, 8) + le(serial, 4) + le(seq, 4) + le(0, 4);
-    p += char(segs.size());
-    return p + segs + body;
-}
-
-inline std::string vorbisId(int rate, int channels) {
-    return std::string("\x01vorbis", 7) + le(0, 4) + char(channels) + le(uint64_t(rate), 4) + le(0, 12) + "\xb8\x01";
-}
-
-inline std::string opusHead(int channels, int preSkip) {
-    return std::string("OpusHead") + char(1) + char(channels) + le(uint64_t(preSkip), 2) + le(48000, 4) + le(0, 3);
-}
-
-// A 44.1 kHz stereo MP3 lasting `frames` x 1152 samples.
-inline std::string mp3Of(int frames) { return repeat(Mp3Frame().make(), frames); }
 
 // A mono 8-bit 8 kHz WAV lasting `seconds`.
 inline std::string wavOf(double seconds) { return wav(8000, 1, 8, size_t(seconds * 8000 + 0.5)); }

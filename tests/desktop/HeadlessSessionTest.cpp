@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 
 #include "SessionTestSupport.h"
 
@@ -272,6 +273,39 @@ TEST_F(HeadlessSessionTest, WithoutAHostEveryCallFindsNothingAndTheGameGoesOn) {
     EXPECT_EQ(field(scenes[1], "name").asString(), "MainScreen");
     EXPECT_TRUE(t.of("native").empty());
     EXPECT_FALSE(t.of("log", "text", "Failed to find static method of sendScreen").empty());
+}
+
+// The console shows the host's own lines and the game's warnings and errors;
+// its debug lines only with --verbose, nothing of the log with --quiet; the
+// trace keeps every line whatever the console shows. An asset folder without
+// the art makes the warnings (a picture not found) and errors (the game's
+// assertion that a sprite was made).
+TEST_F(HeadlessSessionTest, TheConsoleShowsWarningsAndErrorsAndTheTraceEveryLine) {
+    const std::string noArt = dir_ / "no-art";
+    std::filesystem::create_directories(noArt);
+    const std::string warning = "\nW/render: Image: cannot find picture \"Splash.png\"\n";
+    const std::string error = "\nE/assert: ";
+    struct Case {
+        const char* option;
+        bool debugLines;
+        bool logLines;
+        bool hostLines;
+    } cases[] = {{nullptr, false, true, true}, {"--verbose", true, true, true}, {"--quiet", false, false, false}};
+    for (const Case& c : cases) {
+        std::vector<std::string> extra{"--no-jvm", "--language", "en", "--assets", noArt};
+        if (c.option) extra.push_back(c.option);
+        RunResult r = play("wait 1\n", extra);
+        const std::string what = std::string(c.option ? c.option : "by default") + "\n" + r.console;
+        ASSERT_EQ(r.status, 0) << what;
+        EXPECT_EQ(r.console.find("\nD/") != std::string::npos, c.debugLines) << what;
+        EXPECT_EQ(r.console.find(warning) != std::string::npos, c.logLines) << what;
+        EXPECT_EQ(r.console.find(error) != std::string::npos, c.logLines) << what;
+        EXPECT_EQ(r.console.rfind("velmorin: headless, frame 1024x768", 0) == 0, c.hostLines) << what;
+        Trace t = trace();
+        EXPECT_FALSE(t.of("log", "prio", "D").empty()) << what;
+        EXPECT_FALSE(t.of("log", "prio", "W").empty()) << what;
+        EXPECT_FALSE(t.of("log", "prio", "E").empty()) << what;
+    }
 }
 
 TEST_F(HeadlessSessionTest, MissingHostMethodsFailAsOnAHostWithoutThem) {

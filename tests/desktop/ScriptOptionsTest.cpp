@@ -116,7 +116,8 @@ TEST(HostOptionsTest, EveryOptionIsTaken) {
     OptionsResult r = HostOptionsParser::parse(std::vector<std::string>{
         "--assets", "/a", "--data=/d", "--frame", "800x600", "--language", "fr", "--seed", "4294967295",
         "--script", "s.txt", "--trace", "-", "--shots", "out", "--seconds", "2.5", "--headless", "--realtime",
-        "--host-missing", "sendScreen,Analytics", "--no-jvm", "--check-jni", "--host-jar", "h.jar", "--quiet"});
+        "--host-missing", "sendScreen,Analytics", "--no-jvm", "--check-jni", "--host-jar", "h.jar", "--quiet",
+        "--verbose"});
     ASSERT_TRUE(r.ok) << r.error;
     const HostOptions& o = r.options;
     EXPECT_EQ(o.assetsDir, "/a");
@@ -131,7 +132,7 @@ TEST(HostOptionsTest, EveryOptionIsTaken) {
     EXPECT_EQ(o.traceFile, "-");
     EXPECT_EQ(o.shotsDir, "out");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
-    EXPECT_TRUE(o.headless && o.realtime && o.noJvm && o.checkJni && o.quiet);
+    EXPECT_TRUE(o.headless && o.realtime && o.noJvm && o.checkJni && o.quiet && o.verbose);
     EXPECT_EQ(o.hostMissing, "sendScreen,Analytics");
     EXPECT_EQ(o.hostJar, "h.jar");
 

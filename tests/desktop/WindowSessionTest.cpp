@@ -129,6 +129,12 @@ TEST(WindowSessionTest, AClickInTheWindowReachesTheMainScreenAndItsFrameChanges)
     EXPECT_NE(sha(1), sha(2)) << "the main screen's frame did not change after the click";
     EXPECT_NE(sha(2), sha(3));
     EXPECT_EQ(t.of("window", "op", "close").size(), 1u);
+    // The run ends with the app's end and then the window's close.
+    ASSERT_GE(t.events.size(), 2u);
+    const plat::Value& last = t.events.back();
+    const plat::Value& before = t.events[t.events.size() - 2];
+    EXPECT_EQ(field(last, "k").asString() + " " + field(last, "op").asString(), "window close");
+    EXPECT_EQ(field(before, "k").asString() + " " + field(before, "op").asString(), "app end");
 }
 
 }  // namespace

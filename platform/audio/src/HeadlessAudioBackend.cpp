@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "plat/audio/AudioClipInfo.h"
+#include "plat/audio/ClipReader.h"
 #include "plat/core/Log.h"
 
 namespace plat {
@@ -15,11 +15,11 @@ constexpr double kEndSlack = 1e-6;
 double HeadlessAudioBackend::clipLength(const std::string& fullPath) {
     auto it = lengths_.find(fullPath);
     if (it != lengths_.end()) return it->second;
-    AudioClipInfo info = AudioClipInfo::fromFile(fullPath);
-    double len = info.hasLength() ? info.seconds : 0.0;
+    ClipInfo info = ClipReader::readFile(fullPath);
+    double len = info.seconds();
     if (!info.hasLength() && unknownLogged_.insert(fullPath).second)
-        logModule("audio", "cannot tell the length of %s (%s); it ends at once", fullPath.c_str(),
-                  AudioClipInfo::formatName(info.format));
+        logModule("audio", "cannot tell the length of %s (%s: %s); it ends at once", fullPath.c_str(),
+                  ClipReader::formatName(info.format), info.problem.c_str());
     lengths_[fullPath] = len;
     return len;
 }

@@ -11,6 +11,7 @@ namespace plat {
 
 namespace {
 std::atomic<bool> gToStderr{true};
+std::atomic<int> gStderrLowest{static_cast<int>(LogPriority::VERBOSE)};
 }
 
 char logPriorityLetter(LogPriority p) {
@@ -45,7 +46,7 @@ std::string formatString(const char* fmt, ...) {
 }
 
 void logText(LogPriority prio, const std::string& tag, const std::string& text) {
-    if (gToStderr.load()) {
+    if (gToStderr.load() && static_cast<int>(prio) >= gStderrLowest.load()) {
         std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(prio), tag.c_str(), text.c_str());
     }
     Recorder::instance().record(
@@ -86,5 +87,7 @@ bool reportAssert(const char* message, const char* file, const char* function, i
 }
 
 void setLogToStderr(bool on) { gToStderr.store(on); }
+
+void setStderrLowestPriority(LogPriority lowest) { gStderrLowest.store(static_cast<int>(lowest)); }
 
 }  // namespace plat

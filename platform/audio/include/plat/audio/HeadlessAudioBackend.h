@@ -1,11 +1,11 @@
 #pragma once
 // A backend without sound: it keeps every effect and the music as a clock.
 // A non-looping effect ends once it has played its clip's length (read from
-// the file by AudioClipInfo, divided by its pitch when that is positive),
+// the file by ClipReader, divided by its pitch when that is positive),
 // counted in update(dt) while it is not paused; a looping one plays until it
-// is stopped. A file whose length cannot be told (not MP3, WAV or Ogg, or
-// broken) counts as 0 s long and ends in the next update (logged once per
-// file). Non-looping music ends the same way.
+// is stopped. A file whose length cannot be told (missing, not MP3, WAV or
+// Ogg, or broken) counts as 0 s long and ends in the next update (logged once
+// per file, with the reason). Non-looping music ends the same way.
 //
 // Lengths are cached by path; unloadEffect() forgets one.
 

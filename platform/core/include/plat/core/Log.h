@@ -1,6 +1,7 @@
 #pragma once
-// Logs and assertion reports. Everything goes to stderr (unless quietened)
-// and to the recorder as a "log" event with "prio", "tag" and "text".
+// Logs and assertion reports. Everything goes to the recorder as a "log"
+// event with "prio", "tag" and "text", and to stderr unless quietened (all
+// of it, or the lines below a priority).
 //
 //  - plat::log(fmt, ...)            the engine's debug log: priority D, tag "".
 //  - plat::androidLog(p, tag, ...)  the Android log stand-in.
@@ -33,6 +34,9 @@ bool reportAssert(const char* message, const char* file, const char* function, i
 
 // Stops copying log lines to stderr (the recorder still gets them).
 void setLogToStderr(bool on);
+// Copies to stderr only the lines of `lowest` priority or above (the
+// recorder still gets every line); VERBOSE, the start value, copies all.
+void setStderrLowestPriority(LogPriority lowest);
 
 std::string formatString(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string formatStringV(const char* fmt, va_list args);
