@@ -17,6 +17,7 @@
 #include "NativeEntry.h"
 #include "Pilot.h"
 #include "SceneDump.h"
+#include "ScreenReach.h"
 #include "SdlAudioBackend.h"
 #include "SdlWindow.h"
 #include "TraceWriter.h"
@@ -333,7 +334,9 @@ bool HostSession::openRecord() {
         console("cannot write the record " + options_.recordFile);
         return false;
     }
-    std::fprintf(record_, "# played by velmorin %s; replay: velmorin --headless --seed %u%s --script THIS_FILE\n",
+    std::fprintf(record_,
+                 "# played by velmorin %s; replay: build/desktop/velmorin --headless --data EMPTY_FOLDER --seed %u%s "
+                 "--script THIS_FILE\n",
                  options_.monkeyGiven ? ("--monkey " + std::to_string(options_.monkeySeed)).c_str() : "--walk",
                  options_.seedGiven ? options_.seed : GameRandom::kDefaultSeed,
                  options_.languageGiven ? (" --language " + options_.language).c_str() : "");
@@ -392,8 +395,16 @@ void HostSession::runWalk() {
 }
 
 void HostSession::runMonkey() {
+    // What the run shows, read from its events as they are recorded.
+    ScreenReach reach;
+    plat::Recorder& rec = plat::Recorder::instance();
+    const int sink = rec.addSink([&reach](const plat::RecordedEvent& e) {
+        reach.see(e.kind, [&e](const char* key) { return e.get(key).asString(); });
+    });
     Pilot pilot([this](const std::string& line) { return playLine(line); });
     Monkey(pilot, options_.monkeySeed).play(options_.seconds >= 0 ? options_.seconds : 120.0);
+    rec.removeSink(sink);
+    console("the monkey reached: " + reach.list());
 }
 
 // ---- frames ----------------------------------------------------------------
