@@ -153,10 +153,11 @@ void Monkey::play(double seconds) {
                      " lines of " + start_.road))
         return;
     for (const std::string& line : startLines_)
-        if (Pilot::now() >= seconds || !pilot_.play(line)) return;
+        if (!pilot_.play(line)) return;
     // 2. A while on the screen it reached, then anywhere.
+    const double until = Pilot::now() + seconds;
     stayUntil_ = Pilot::now() + between(15, 75);
-    while (!pilot_.ended() && Pilot::now() < seconds) {
+    while (!pilot_.ended() && Pilot::now() < until) {
         const bool going = Pilot::now() < stayUntil_ ? stayMove() : anyMove();
         if (!going) return;
     }

@@ -19,8 +19,8 @@
 //
 // Every input is a script line played through the pilot, so the session's
 // record (--record) is a script that replays the run exactly. The same seed
-// makes the same run. It plays until `seconds` of game time have passed,
-// the start included.
+// makes the same run. After the start it plays at random for `seconds` of
+// game time.
 
 #include <cstdint>
 #include <random>
@@ -47,7 +47,8 @@ public:
 
     const Start& start() const { return start_; }
 
-    // Plays until the game clock reaches `seconds` or the run ends.
+    // Plays the start, then at random for `seconds` of game time or until
+    // the run ends.
     void play(double seconds);
 
 private:
