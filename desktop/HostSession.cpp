@@ -405,6 +405,9 @@ void HostSession::runMonkey() {
     Monkey(pilot, options_.monkeySeed).play(options_.seconds >= 0 ? options_.seconds : 120.0);
     rec.removeSink(sink);
     console("the monkey reached: " + reach.list());
+    std::string missed;
+    for (const std::string& screen : reach.missing()) missed += (missed.empty() ? "" : " ") + screen;
+    if (!missed.empty()) console("the monkey did not reach: " + missed);
 }
 
 // ---- frames ----------------------------------------------------------------
