@@ -80,10 +80,9 @@ struct Target {
 void collectTargets(const plat::Node* node, std::vector<Target>& out) {
     if (!node->isVisible() || node->getDisplayedOpacity() == 0) return;
     for (const plat::Node* child : node->getChildren()) collectTargets(child, out);
-    const plat::Node* parent = node->getParent();
     const plat::Size& size = node->getContentSize();
-    if (!parent || size.width <= 0.f || size.height <= 0.f) return;
-    const plat::Rect box = parent->getNodeToWorldTransform().apply(node->getBoundingBox());
+    if (!node->getParent() || size.width <= 0.f || size.height <= 0.f) return;
+    const plat::Rect box = Pilot::worldBox(node);
     const float w = box.size.width, h = box.size.height;
     if (w * h > kWidth * kHeight / 4.f || w < 1.f || h < 1.f) return;
     const plat::Vec2 c(box.getMidX(), box.getMidY());
@@ -97,10 +96,10 @@ void collectTargets(const plat::Node* node, std::vector<Target>& out) {
 Monkey::Monkey(Pilot& pilot, uint32_t seed) : pilot_(pilot), random_(seed) { pickStart(); }
 
 void Monkey::pickStart() {
-    // 1. A road, or none for one seed in eight.
+    // 1. A road, or none: one choice more than there are roads.
     const uint32_t roads = static_cast<uint32_t>(sizeof kRoads / sizeof kRoads[0]);
-    const uint32_t r = below(roads + roads / 6);
-    if (r >= roads) return;
+    const uint32_t r = below(roads + 1);
+    if (r == roads) return;
     for (const char* name : kRoads[r].scripts) {
         if (!name) continue;
         const char* text = CommittedScripts::find(name);

@@ -6,7 +6,7 @@
 // make-up, dress-up, the food sequence, the night garden, bedtime, the tour
 // of the houses) and a point on it, and the session plays the road up to
 // there (its shots, dumps and quits left out); one seed in eight starts
-// from nothing. Then it stays a while on the screen it reached, tapping and
+// from nothing (a choice beside the seven roads). Then it stays a while on the screen it reached, tapping and
 // dragging mostly at that screen's own targets, found in the live scene
 // graph (buttons, items, creatures, panels: whatever is drawn and smaller
 // than the window), and then plays on at random everywhere: it taps
