@@ -24,8 +24,9 @@
 //                        (by default only its warnings and errors)
 //     --walk             play the built-in walk (see BuiltInWalk.h); also what a
 //                        headless run with neither --script nor --seconds does
-//     --monkey SEED      random play from SEED (see Monkey.h) for --seconds of
-//                        game time (default 120)
+//     --monkey SEED      random play from SEED (see Monkey.h): a start on a
+//                        committed script, then --seconds of game time
+//                        (default 120)
 //     --record FILE      write the commands the walk or the monkey played there,
 //                        as a script that replays the run
 //     --help, --version

@@ -17,6 +17,7 @@
 #include "NativeEntry.h"
 #include "Pilot.h"
 #include "SceneDump.h"
+#include "ScreenReach.h"
 #include "SdlAudioBackend.h"
 #include "SdlWindow.h"
 #include "TraceWriter.h"
@@ -337,7 +338,8 @@ bool HostSession::openRecord() {
     }
     // The replay names the host as tools/run.sh builds it, from the project root.
     std::fprintf(record_,
-                 "# played by velmorin %s; replay: build/desktop/velmorin --headless --seed %u%s --script THIS_FILE\n",
+                 "# played by velmorin %s; replay: build/desktop/velmorin --headless --data EMPTY_FOLDER --seed %u%s "
+                 "--script THIS_FILE\n",
                  options_.monkeyGiven ? ("--monkey " + std::to_string(options_.monkeySeed)).c_str() : "--walk",
                  options_.seedGiven ? options_.seed : GameRandom::kDefaultSeed,
                  options_.languageGiven ? (" --language " + options_.language).c_str() : "");
@@ -396,8 +398,19 @@ void HostSession::runWalk() {
 }
 
 void HostSession::runMonkey() {
+    // What the run shows, read from its events as they are recorded.
+    ScreenReach reach;
+    plat::Recorder& rec = plat::Recorder::instance();
+    const int sink = rec.addSink([&reach](const plat::RecordedEvent& e) {
+        reach.see(e.kind, [&e](const char* key) { return e.get(key).asString(); });
+    });
     Pilot pilot([this](const std::string& line) { return playLine(line); });
     Monkey(pilot, options_.monkeySeed).play(options_.seconds >= 0 ? options_.seconds : 120.0);
+    rec.removeSink(sink);
+    console("the monkey reached: " + reach.list());
+    std::string missed;
+    for (const std::string& screen : reach.missing()) missed += (missed.empty() ? "" : " ") + screen;
+    if (!missed.empty()) console("the monkey did not reach: " + missed);
 }
 
 // ---- frames ----------------------------------------------------------------

@@ -25,7 +25,9 @@
 // ends: its shots, trace ("walk.jsonl") and the script it played
 // ("walk.txt") go to the --shots folder, "velmorin-walk" when none is given,
 // and the console says where. --walk asks for the walk in any case;
-// --monkey SEED plays at random (Monkey.h) for --seconds (default 120).
+// --monkey SEED plays a start and then at random (Monkey.h) for --seconds
+// (default 120), and the console names the screens it reached and those it
+// did not (ScreenReach.h).
 // --record FILE keeps the lines the walk or the monkey played, written and
 // flushed before each is played, so even a crash leaves the script that led
 // to it.

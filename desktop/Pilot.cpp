@@ -66,9 +66,14 @@ std::string Pilot::screen() {
     return SceneDump::screenName(scene);
 }
 
-plat::Vec2 Pilot::centreOf(const plat::Node* node) {
+plat::Rect Pilot::worldBox(const plat::Node* node) {
     plat::Rect box = node->getBoundingBox();
     if (const plat::Node* parent = node->getParent()) box = parent->getNodeToWorldTransform().apply(box);
+    return box;
+}
+
+plat::Vec2 Pilot::centreOf(const plat::Node* node) {
+    const plat::Rect box = worldBox(node);
     return plat::Vec2(box.getMidX(), box.getMidY());
 }
 

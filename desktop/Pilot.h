@@ -45,7 +45,8 @@ public:
     // The first layer of the running scene that is a T, or null.
     template <typename T>
     static T* layer();
-    // The centre of a node's world bounding box, in design units.
+    // A node's bounding box in the world, in design units, and its centre.
+    static plat::Rect worldBox(const plat::Node* node);
     static plat::Vec2 centreOf(const plat::Node* node);
     // Game time, seconds.
     static double now();

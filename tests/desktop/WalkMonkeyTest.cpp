@@ -1,20 +1,28 @@
 // The runs velmorin plays by itself: the built-in walk of a headless run
 // without a script (every screen, shots, a trace and a script that replays
 // it, and an end), and the monkey, whose fixed seeds must neither crash nor
-// stall the game under the sanitizer build. A failing seed leaves the script
-// it played in the build's monkey-failures folder, with the command that
-// replays it.
+// stall the game under the sanitizer build, and between them reach every
+// screen a child can. A failing seed leaves the script it played in the
+// build's monkey-failures folder, with the command that replays it.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <dirent.h>
+
+#include <algorithm>
 #include <set>
 
+#include "CommittedScripts.h"
 #include "DesktopTestSupport.h"
 #include "HostOptions.h"
+#include "ScreenReach.h"
 
 #ifndef VELMORIN_MONKEY_KEEP
 #error "VELMORIN_MONKEY_KEEP must name the folder for failing monkey scripts"
+#endif
+#ifndef VELMORIN_TEST_SCRIPTS
+#error "VELMORIN_TEST_SCRIPTS must name the committed scripts' folder"
 #endif
 
 namespace velmorin::test {
@@ -101,14 +109,166 @@ TEST(BuiltInWalkTest, TheOptionsOfTheWalkAndTheMonkey) {
               "option --record \"\": needs a file");
 }
 
+// ---- the screens a run reached ------------------------------------------------
+
+// A trace event of the fields ScreenReach reads: "kind key=value key=value".
+using Event = std::vector<std::string>;
+
+ScreenReach reachOf(const std::vector<Event>& events) {
+    ScreenReach reach;
+    for (const Event& e : events)
+        reach.see(e[0], [&e](const char* key) {
+            for (size_t i = 1; i + 1 < e.size(); i += 2)
+                if (e[i] == key) return e[i + 1];
+            return std::string();
+        });
+    return reach;
+}
+
+// A screen handed over, after the transition that brought it when there is one.
+std::vector<Event> handOver(const std::string& name, const std::string& transition = "") {
+    std::vector<Event> out;
+    if (!transition.empty()) out.push_back({"scene", "name", name, "transition", transition, "to", name});
+    out.push_back({"scene", "name", name});
+    return out;
+}
+
+std::vector<Event> joined(std::initializer_list<std::vector<Event>> parts) {
+    std::vector<Event> out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// Names "SCREEN.FIRST" .. "SCREEN.LAST".
+std::vector<std::string> steps(const std::string& screen, int first, int last) {
+    std::vector<std::string> out;
+    for (int i = first; i <= last; ++i) out.push_back(screen + "." + std::to_string(i));
+    return out;
+}
+
+TEST(ScreenReachTest, StepsCountOnThroughPlainFadesAndOverlaysByTheirScreen) {
+    std::vector<Event> food27;
+    for (int i = 0; i < 27; ++i) {
+        auto next = handOver("FoodView", i == 0 ? "TransitionRoundFade" : "TransitionFade");
+        food27.insert(food27.end(), next.begin(), next.end());
+    }
+    std::string allFood;
+    for (const auto& step : steps("FoodView", 1, 27)) allFood += (allFood.empty() ? "" : " ") + step;
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        std::string reached;
+    };
+    const Case cases[] = {
+        {"screens by their class", joined({handOver("SplashActivity"), handOver("MainScreen")}),
+         "SplashActivity MainScreen"},
+        {"a step after itself through a plain fade counts on",
+         joined({handOver("BathView", "TransitionRoundFade"), handOver("Brush_view", "TransitionFade"),
+                 handOver("Brush_view", "TransitionFade")}),
+         "BathView Brush_view.1 Brush_view.2"},
+        {"any other way in is step 1",
+         joined({handOver("FoodView", "TransitionRoundFade"), handOver("FoodView", "TransitionRoundFade"),
+                 handOver("LevelScreen", "TransitionRoundFade"), handOver("FoodView", "TransitionFade")}),
+         "LevelScreen FoodView.1"},
+        {"after its last step it starts again", joined({food27, handOver("FoodView", "TransitionFade")}), allFood},
+        {"an overlay added, under its screen; a removal is nothing new",
+         {{"overlay", "op", "add", "name", "LevelCOmpletionScreen", "parent", "NightView"},
+          {"overlay", "op", "remove", "name", "AlbumView", "parent", "MakeupView"}},
+         "NightView+LevelCOmpletionScreen"},
+        {"what is not a screen comes last, sorted",
+         joined({handOver("Zeta"), handOver("Alpha"), handOver("MainScreen")}), "MainScreen Alpha Zeta"},
+        {"other kinds are passed over", {{"audio", "name", "BathView"}, {"input", "name", "MainScreen"}}, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(reachOf(c.events).list(), c.reached) << c.what;
+    }
+}
+
+TEST(ScreenReachTest, TheStartsAreBuiltInAsCommitted) {
+    // Every committed script is in the host byte for byte.
+    DIR* dir = ::opendir(VELMORIN_TEST_SCRIPTS);
+    ASSERT_NE(dir, nullptr);
+    int seen = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() < 5 || name.substr(name.size() - 4) != ".txt") continue;
+        const char* text = CommittedScripts::find(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_TRUE(text == readText(std::string(VELMORIN_TEST_SCRIPTS) + "/" + name)) << name;
+        ++seen;
+    }
+    ::closedir(dir);
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(CommittedScripts::find("no_such_script.txt"), nullptr);
+}
+
 // ---- the monkey --------------------------------------------------------------
 
+// Game seconds of random play after each seed's start.
 constexpr const char* kMonkeySeconds = "180";
 
-class MonkeyTest : public ::testing::TestWithParam<int> {};
+// The fixed seeds and what each must reach, besides the splash, the main
+// screen and the map (it may reach more). Most come through the seed's start
+// (named in its record); the language popup through its random play.
+// Between them they reach every screen (TheSeedsReachEveryScreen). To check
+// them again after a change of the game or of its scripts:
+//   SEEDS="1 2 ..." SECONDS_EACH=180 bash tools/monkey.sh
+// prints what each reached, and a longer run names seeds that reach all.
+struct SeedReach {
+    int seed;
+    std::vector<std::string> reaches;
+};
 
-TEST_P(MonkeyTest, PlaysWithoutACrashOrAStall) {
-    const std::string seed = std::to_string(GetParam());
+std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<SeedReach>& seeds() {
+    static const std::vector<SeedReach> kSeeds = {
+        {1, {"SleepingView", "SleepingView+LevelCOmpletionScreen"}},
+        {2, {"BathView", "Brush_view.1", "Brush_view.2"}},
+        {3, {"DressUpView", "DressUpView+AlbumView", "MainScreen+LanguageSelection", "LevelScreen+LanguageSelection"}},
+        {4, {"DressUpView"}},
+        {5, steps("FoodView", 1, 23)},
+        {6, {}},
+        {7, {"MainScreen+LanguageSelection", "LevelScreen+LanguageSelection"}},
+        {8, with(steps("FoodView", 1, 27), {"NightView"})},
+        {9, {"BathView", "MakeupView", "DressUpView", "FoodView.1", "NightView", "SleepingView"}},
+        {10, {"MakeupView", "MakeupView+AlbumView"}},
+        {11, {}},
+        {12, steps("FoodView", 1, 9)},
+        {13, {"DressUpView", "DressUpView+AlbumView"}},
+        {14, with(steps("FoodView", 1, 27), {"NightView"})},
+        {33, {"NightView", "NightView+LevelCOmpletionScreen"}},
+        {50, {"BathView", "Brush_view.1", "Brush_view.2", "levle_complet_screen", "MakeupView"}},
+    };
+    return kSeeds;
+}
+
+const std::vector<std::string> kEverySeedReaches = {"SplashActivity", "MainScreen", "LevelScreen"};
+
+TEST(MonkeySeedsTest, TheSeedsReachEveryScreen) {
+    std::set<std::string> charged(kEverySeedReaches.begin(), kEverySeedReaches.end());
+    for (const SeedReach& s : seeds()) charged.insert(s.reaches.begin(), s.reaches.end());
+    for (const std::string& screen : ScreenReach::everyScreen()) EXPECT_TRUE(charged.count(screen)) << screen;
+    for (const std::string& screen : charged) {
+        const auto& every = ScreenReach::everyScreen();
+        EXPECT_NE(std::find(every.begin(), every.end(), screen), every.end()) << "no such screen: " << screen;
+    }
+}
+
+ScreenReach reachOf(const Trace& t) {
+    ScreenReach reach;
+    for (const auto& e : t.events)
+        reach.see(field(e, "k").asString(), [&e](const char* key) { return field(e, key).asString(); });
+    return reach;
+}
+
+class MonkeyTest : public ::testing::TestWithParam<SeedReach> {};
+
+TEST_P(MonkeyTest, PlaysWithoutACrashOrAStallAndReachesItsScreens) {
+    const std::string seed = std::to_string(GetParam().seed);
     TempDir dir;
     RunResult r = runVelmorin({"--headless", "--quiet", "--assets", VELMORIN_TEST_ASSETS, "--data", dir / "data",
                                "--monkey", seed, "--seconds", kMonkeySeconds, "--record", dir / "monkey.txt",
@@ -125,17 +285,40 @@ TEST_P(MonkeyTest, PlaysWithoutACrashOrAStall) {
                       << ")\nits script: " << kept << "\nreplay: " << VELMORIN_EXE
                       << " --headless --data EMPTY_FOLDER --script " << kept << "\n"
                       << r.console.substr(r.console.size() > 6000 ? r.console.size() - 6000 : 0);
+        return;
     }
-    // What it reached, for the log.
-    std::set<std::string> screens;
-    for (const auto& s : handedOverScreens(t)) screens.insert(s);
-    std::string reached;
-    for (const auto& s : screens) reached += (reached.empty() ? "" : " ") + s;
-    RecordProperty("screens", reached);
+    // What it reached, from the trace's scene and overlay events: what the
+    // table charges it with, and what the console reports.
+    ScreenReach reach = reachOf(t);
+    for (const std::string& screen : with(kEverySeedReaches, GetParam().reaches))
+        EXPECT_TRUE(reach.reached().count(screen)) << "seed " << seed << " did not reach " << screen
+                                                   << "; it reached " << reach.list();
+    EXPECT_NE(r.console.find("the monkey reached: " + reach.list() + "\n"), std::string::npos) << r.console;
+    RecordProperty("screens", reach.list());
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range(1, 17),
-                         [](const ::testing::TestParamInfo<int>& param) { return "seed" + std::to_string(param.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::ValuesIn(seeds()),
+                         [](const ::testing::TestParamInfo<SeedReach>& param) {
+                             return "seed" + std::to_string(param.param.seed);
+                         });
+
+TEST(MonkeyReplayTest, TheRecordOfAStartAndRandomPlayReplaysTheRunExactly) {
+    TempDir dir;
+    RunResult r = runVelmorin({"--headless", "--quiet", "--assets", VELMORIN_TEST_ASSETS, "--data", dir / "data",
+                               "--monkey", "2", "--seconds", "40", "--record", dir / "monkey.txt", "--trace",
+                               dir / "trace.jsonl"},
+                              {}, 150);
+    ASSERT_EQ(r.status, 0) << r.console;
+    const std::string record = readText(dir / "monkey.txt");
+    EXPECT_EQ(record.rfind("# played by velmorin --monkey 2; replay: build/desktop/velmorin --headless", 0), 0u)
+        << record.substr(0, 200);
+    EXPECT_NE(record.find("\n# start: "), std::string::npos) << "the record names the seed's start";
+    RunResult again = runVelmorin({"--headless", "--quiet", "--assets", VELMORIN_TEST_ASSETS, "--data",
+                                   dir / "data2", "--script", dir / "monkey.txt", "--trace", dir / "replay.jsonl"},
+                                  {}, 150);
+    ASSERT_EQ(again.status, 0) << again.console;
+    EXPECT_TRUE(readText(dir / "replay.jsonl") == readText(dir / "trace.jsonl")) << "the replay's trace differs";
+}
 
 }  // namespace
 }  // namespace velmorin::test
