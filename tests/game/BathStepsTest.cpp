@@ -150,9 +150,9 @@ TEST_F(BathStepsTest, ATapOnTheThoughtBouncesItAndStopsItsBlinking) {
     const Vec2 at = hubtest::centreOf(icon);
     input_.touchDownAt(at);
     EXPECT_EQ(count(audioFiles("effect"), "other button.mp3"), 1);
-    TestClock::tick(12);
-    EXPECT_NEAR(icon->getScaleX(), 0.8f, 0.01f);
-    EXPECT_NEAR(bubble->getScaleX(), 2.2f, 0.01f);
+    TestClock::tick(13);  // the tap's own frame, then 0.2 s
+    EXPECT_FLOAT_EQ(icon->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(bubble->getScaleX(), 2.2f);
     input_.touchUpAt(at);
     TestClock::tickSeconds(0.25);
     EXPECT_FLOAT_EQ(icon->getScaleX(), 1.0f);

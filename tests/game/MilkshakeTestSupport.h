@@ -77,19 +77,24 @@ protected:
     }
 
     // The step's item taken to its target (the mixer: the switch tapped);
-    // returns at the move that dropped it, so the step's time line starts now.
-    void finishStep() {
+    // returns at the move that dropped it (the mixer: one frame after the
+    // touch down), so the step's time line starts now. Returns the time that
+    // the drop or the touch down is stamped with.
+    double finishStep() {
         const Gesture g = gestureFor(*food());
         if (food()->getStep().kind == FoodKind::Mixer) {
+            const double at = plat::Recorder::instance().time();
             tapLayer(g.grab);
-            return;
+            return at;
         }
         down(g.grab);
         for (int i = 1; i <= 6 && food()->dragState == 1; ++i) {
             TestClock::tick();
             move(g.grab + (g.onTarget - g.grab) * (static_cast<float>(i) / 6));
         }
+        const double at = plat::Recorder::instance().time();
         up(g.onTarget);  // input is off by now: the step never sees it
+        return at;
     }
     // The step's item taken off its target and let go there.
     void releaseOff() {

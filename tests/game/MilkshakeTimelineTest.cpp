@@ -178,25 +178,31 @@ TEST_F(MilkshakeTimelineTest, MilkPours) {
     EXPECT_LT(f->milkPacket->getPositionX(), FoodMilk::packetHome().x) << "on its way out to the left";
 }
 
+// Each sound starts exactly its delay after the drop or the switch (the
+// frame the touch is stamped with), and the burst with it; no sound comes a
+// frame early.
 TEST_F(MilkshakeTimelineTest, SoundsAfterTheDrop) {
     const struct {
         int step;
         const char* sound;
-        float after;
-    } cases[] = {{4, "ingredient put.mp3", 0.3f},
-                 {15, "ingredient put.mp3", 0.3f},
-                 {5, "Mixer lid close.mp3", 0.2f},
-                 {6, "Mixer Run sound.mp3", 0.15f},
-                 {7, "juice pour in glass.mp3", 1.1f},
-                 {7, "OBJECT OUT.mp3", 2.7f}};
+        double after;
+    } cases[] = {{3, "milk pour.mp3", 0.4},           {3, "OBJECT OUT.mp3", 1.8},
+                 {3, "PARTICLE 1.mp3", 1.55},          {4, "ingredient put.mp3", 0.3},
+                 {15, "ingredient put.mp3", 0.3},      {5, "Mixer lid close.mp3", 0.2},
+                 {6, "mixer on off.mp3", 0.0},         {6, "Mixer Run sound.mp3", 0.15},
+                 {6, "PARTICLE 1.mp3", 3.5},           {7, "juice pour in glass.mp3", 1.1},
+                 {7, "OBJECT OUT.mp3", 2.7},           {7, "PARTICLE 1.mp3", 3.1},
+                 {26, "juice pour in glass.mp3", 1.1}, {26, "OBJECT OUT.mp3", 2.7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(plat::formatString("%d %s", c.step, c.sound));
         openSettled(c.step);
-        finishStep();
-        TestClock::tickSeconds(c.after - 0.05);
-        EXPECT_EQ(effects(c.sound), 0);
-        TestClock::tickSeconds(0.1);
-        EXPECT_EQ(effects(c.sound), 1);
+        const double at = finishStep();
+        TestClock::tickSeconds(c.after + 0.1);
+        std::vector<double> times;
+        for (const plat::RecordedEvent& e : plat::Recorder::instance().eventsOf("audio", "op", plat::Value("effect")))
+            if (e.get("file").asString() == c.sound) times.push_back(e.time - at);
+        ASSERT_EQ(times.size(), 1u);
+        EXPECT_NEAR(times[0], c.after, 1e-6);  // well inside a frame
     }
 }
 

@@ -118,7 +118,9 @@ TEST_F(CreatureFlightLoopTest, EveryPassFliesTheSamePathAndShowsATappedCreatureA
     EXPECT_EQ(again.leg1Target, p.leg1Target);
     EXPECT_EQ(again.back, p.back);
 
-    double t = 0;  // seconds since the loop was run
+    // The time of the last frame run, from the loop's run; run between
+    // frames, the loop starts at the next frame's time.
+    double t = -1.0 / 60;
     auto runTo = [&t](double until) {
         while (t < until) {
             TestClock::tick();
