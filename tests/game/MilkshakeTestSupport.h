@@ -31,7 +31,7 @@ struct Gesture {
 inline Gesture gestureFor(const FoodView& f) {
     switch (f.getStep().kind) {
         case FoodKind::Milk: return {Vec2(266, 300), Vec2(470, 480), Vec2(150, 620)};
-        case FoodKind::Pieces: return {FoodPieces::pieceHome(), Vec2(511, 372), Vec2(205, 620)};
+        case FoodKind::Pieces: return {Vec2(205, 213), Vec2(511, 372), Vec2(205, 620)};
         case FoodKind::Honey: return {f.honeyDrop->getPosition(), Vec2(511, 372), Vec2(148, 650)};
         case FoodKind::Lid: return {Vec2(845, 204), Vec2(511, 372), Vec2(845, 600)};
         case FoodKind::Mixer: {

@@ -50,9 +50,9 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
         FoodView* f = openStep(n);
         EXPECT_EQ(f->piece->getPictureName(), plat::formatString("FV_CV_Chocolate-Piece_%d.png", n));
         EXPECT_EQ(f->piece->getPosition(), Vec2(-335, 213));
-        EXPECT_EQ(f->lid->getPosition(), FoodPieces::lidAway());
+        EXPECT_EQ(f->lid->getPosition(), Vec2(845 + 700, 204)) << "out of sight on the right";
         TestClock::tickSeconds(1.75);
-        EXPECT_EQ(f->piece->getPosition(), FoodPieces::pieceHome()) << "slid in by 1.7 s";
+        EXPECT_EQ(f->piece->getPosition(), Vec2(205, 213)) << "slid in by 1.7 s";
     }
     FoodView* f = openStep(15);
     EXPECT_EQ(f->honeyBarrel->getPosition(), Vec2(148, 317));
@@ -70,7 +70,7 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
     EXPECT_FALSE(f->milkPour->isVisible());
     EXPECT_EQ(f->milkPour->getLocalZOrder(), 2);
     TestClock::tickSeconds(1.95);
-    EXPECT_EQ(f->milkPacket->getPosition(), FoodMilk::packetHome());
+    EXPECT_EQ(f->milkPacket->getPosition(), Vec2(266, 248));
     EXPECT_EQ(f->cupBack->getPosition(), Vec2(503, 313));
     EXPECT_EQ(f->cupFront->getPosition(), Vec2(503, 313));
 
@@ -80,7 +80,7 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
     EXPECT_EQ(f->lid->getPosition(), Vec2(845, 204));
 
     f = openStep(12);
-    EXPECT_EQ(f->lid->getPosition(), FoodLid::onTheCup());
+    EXPECT_EQ(f->lid->getPosition(), Vec2(520, 439)) << "on the cup";
     EXPECT_FALSE(f->markers[1]->isVisible());
     EXPECT_EQ(f->arrow->getPosition(), Vec2(744, 283));
     EXPECT_EQ(f->arrow->getScaleX(), 1.0f);
@@ -100,7 +100,7 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
         EXPECT_EQ(f->jugStream->getLocalZOrder(), 3);
         EXPECT_FALSE(f->jugStream->isVisible());
         TestClock::tickSeconds(1.55);
-        EXPECT_EQ(f->jug->getPosition(), FoodGlass::jugHome());
+        EXPECT_EQ(f->jug->getPosition(), Vec2(833, 220));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(MilkshakeTimelineTest, MilkPours) {
     TestClock::tickSeconds(0.1);
     EXPECT_EQ(effects("OBJECT OUT.mp3"), 1) << "from 1.8 s";
     TestClock::tickSeconds(0.5);
-    EXPECT_LT(f->milkPacket->getPositionX(), FoodMilk::packetHome().x) << "on its way out to the left";
+    EXPECT_LT(f->milkPacket->getPositionX(), 266) << "on its way out to the left";
 }
 
 // Each sound starts exactly its delay after the drop or the switch (the
@@ -209,7 +209,7 @@ TEST_F(MilkshakeTimelineTest, SoundsAfterTheDrop) {
 TEST_F(MilkshakeTimelineTest, TheMixer) {
     FoodView* f = openSettled(19);
     // A touch beside the switch does nothing.
-    const plat::Rect s = FoodMixer::switchBox();
+    const plat::Rect s(483, 151, 80, 80);  // the blender's switch
     tapLayer(Vec2(s.getMaxX() + 2, s.getMidY()));
     EXPECT_TRUE(f->arrow->isVisible());
     EXPECT_FALSE(f->isBusy());
@@ -225,7 +225,7 @@ TEST_F(MilkshakeTimelineTest, TheMixer) {
     auto juices = spritesShowing("FV_CV_19_JuiceAni_1.png");
     ASSERT_EQ(juices.size(), 1u);
     plat::Sprite* juice = juices[0];
-    EXPECT_EQ(juice->getPosition(), FoodMixer::juiceSpot());
+    EXPECT_EQ(juice->getPosition(), Vec2(518, 340));
     EXPECT_EQ(juice->getLocalZOrder(), 0);
     EXPECT_LT(juice->getLocalZOrder(), f->cupFront->getLocalZOrder());
 
