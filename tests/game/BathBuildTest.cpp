@@ -20,7 +20,7 @@ namespace {
 
 class BathBuildTest : public BathTest {};
 
-// The items on the character's bones, as the bath's description lists them.
+// The items on the character's bones, written out here.
 struct DropRow {
     const char* bone;
     float x, y;

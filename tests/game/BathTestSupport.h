@@ -48,8 +48,8 @@ inline std::vector<std::string> queuedNames(plat::TrackEntry* e) {
     return out;
 }
 
-// What the bath is made of, written out from its description (not read
-// from BathView, so that a wrong entry in the screen's own tables shows).
+// What the bath is made of, written out here (not read from BathView, so
+// that a wrong entry in the screen's own tables shows).
 // The panel icons' homes, tools 1..6.
 inline const std::vector<Vec2> kIconHomes = {Vec2(107, 257), Vec2(201, 147), Vec2(388, 148),
                                              Vec2(655, 111), Vec2(858, 152), Vec2(946, 284)};

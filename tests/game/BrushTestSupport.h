@@ -23,8 +23,8 @@ using hubtest::running;
 using hubtest::hostCalls;
 using hubtest::runningScreen;
 
-// The scene's places, as its description gives them (not read from
-// Brush_view, so that a wrong entry there shows): the paste stage's eleven
+// The scene's places, written out here (not read from Brush_view, so that a
+// wrong entry there shows): the paste stage's eleven
 // checkpoints and the tube's home, the brushing stage's rest points.
 inline const std::vector<Vec2> kCheckpointRows = {Vec2(408, 364), Vec2(393, 372), Vec2(378, 384), Vec2(360, 397),
                                                   Vec2(337, 408), Vec2(314, 424), Vec2(311, 440), Vec2(361, 394),

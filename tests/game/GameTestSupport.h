@@ -90,9 +90,8 @@ inline std::string runningScreen() {
 
 inline plat::UserDefault* store() { return plat::UserDefault::getInstance(); }
 
-// The character's slots that the screens hide or fade, as the game's
-// description names them: written out here, not read from the screens' own
-// tables, so that a wrong entry there shows.
+// The character's slots that the screens hide or fade, written out here
+// (not read from the screens' own tables, so that a wrong entry there shows).
 inline const std::vector<std::string> kClothesSlots = {"Shirt", "L_Slive", "R_Slive", "Pent"};
 inline const std::vector<std::string> kFaceBubbleSlots = {"Face_Bubbles/_0000_01", "Face_Bubbles/_0001_02"};
 // One per dirt patch 1..8 of the bath.

@@ -43,8 +43,8 @@ inline GameApplication* application() {
 // The world (design) point of `local` in `node`'s own coordinates.
 inline plat::Vec2 worldOf(const plat::Node* node, const plat::Vec2& local) { return node->convertToWorldSpace(local); }
 
-// The level map's houses and plates, activity k at [k - 1], as the map's
-// description gives them (not read from LevelScreen's own table).
+// The level map's houses and plates, activity k at [k - 1], written out here
+// (not read from LevelScreen's own table).
 struct HouseRow {
     const char* picture;
     plat::Vec2 at;

@@ -36,12 +36,13 @@ CF::Plan bothTurns() {
     return plan;
 }
 
-// The game's description leaves open in which order a creature's numbers
-// are drawn. This order is pinned because the committed scripts rely on it:
-// with the default seed it decides every creature's path, and
-// tests/desktop/scripts/bedtime_to_home.txt taps the blue bugs where those
-// paths take them (tools/bedtime_taps.py), so another order would make its
-// taps miss and change the night garden's and bedtime's traces.
+// Nothing in the game's behaviour needs a creature's numbers drawn in one
+// order rather than another. This order is pinned because the committed
+// scripts rely on it: with the default seed it decides every creature's
+// path, and tests/desktop/scripts/bedtime_to_home.txt taps the blue bugs
+// where those paths take them (tools/bedtime_taps.py), so another order
+// would make its taps miss and change the night garden's and bedtime's
+// traces.
 TEST(CreatureFlightTest, DrawsPositionsThenTimesInOrder) {
     // start x, start y, leg-1 x, leg-1 y, leg-2 x, leg-2 y, back x, back y,
     // leg-1 time, leg-2 time, leg-2 angle.
