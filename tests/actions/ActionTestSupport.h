@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ProbeAction.h"
+#include "StartInFrame.h"
 #include "plat/actions/Actions.h"
 #include "plat/core/AutoreleasePool.h"
 #include "plat/scene/ActionManager.h"
@@ -19,7 +20,8 @@
 namespace plat::test {
 
 // A scene run by the director and one running node in it. Actions run on
-// `node` step on every tick().
+// `node` step on every tick(); those that count their steps are started
+// inside a frame (start()).
 class ActionTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,6 +37,12 @@ protected:
     static void tick(int frames = 1) { TestClock::tick(frames); }
     // One frame of an arbitrary length.
     static void frame(float dt) { Director::getInstance()->mainLoop(dt); }
+    // `a` run on `node` inside the next frame (see StartInFrame.h): each
+    // tick or frame after it is one step of its own length.
+    template <class A>
+    A* start(A* a) {
+        return startInFrame(node, a);
+    }
 
     Scene* scene = nullptr;
     Node* node = nullptr;

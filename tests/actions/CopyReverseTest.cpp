@@ -110,7 +110,7 @@ TEST_F(CopyReverse, ReversedSpawnEndsItsMembersTogether) {
     Spawn* back = Spawn::create(MoveBy::create(1.f, Vec2(60, 0)), RotateBy::create(0.5f, 90.f))->reverse();
     ASSERT_NE(back, nullptr);
     node->setPosition(0, 0);
-    node->runAction(back);
+    start(back);
     tick(15);
     EXPECT_EQ(node->getRotation(), 0.f);
     tick(45);

@@ -116,7 +116,7 @@ TEST_F(EaseWrappers, HandTheCurveToTheInnerActionThroughAWholeRun) {
         ASSERT_NE(ease, nullptr);
         EXPECT_STREQ(ease->typeName(), c.typeName);
         EXPECT_FLOAT_EQ(ease->getDuration(), 1.f);
-        node->runAction(ease);
+        start(ease);
         tick(30);
         EXPECT_NEAR(log.last(), c.curve(0.5f), 1e-5f);
         tick(30);
@@ -131,7 +131,7 @@ TEST_F(EaseWrappers, HandTheCurveToTheInnerActionThroughAWholeRun) {
 // past 1 and ends exactly at 1.
 TEST_F(EaseWrappers, BackOutScaleOvershootsAndEndsExactly) {
     node->setScale(0.f);
-    node->runAction(EaseBackOut::create(ScaleTo::create(0.5f, 1.f)));
+    start(EaseBackOut::create(ScaleTo::create(0.5f, 1.f)));
     float peak = 0.f;
     for (int i = 0; i < 30; ++i) {
         tick();
@@ -155,7 +155,7 @@ TEST_F(EaseWrappers, BackOutAroundASequence) {
                                        atTurn = node->getScaleX();
                                    }),
                                    ScaleTo::create(0.2f, 1.f));
-    node->runAction(EaseBackOut::create(pulse));
+    start(EaseBackOut::create(pulse));
     float low = 10.f;
     for (int i = 0; i < 24; ++i) {
         tick();
@@ -172,7 +172,7 @@ TEST_F(EaseWrappers, BackOutAroundASequence) {
 // member of a Spawn ends once, where the eased time reaches its length.
 TEST_F(EaseWrappers, AroundRepeatAndSpawn) {
     node->setPosition(0, 0);
-    node->runAction(EaseSineInOut::create(Repeat::create(MoveBy::create(0.25f, Vec2(10, 0)), 4)));
+    start(EaseSineInOut::create(Repeat::create(MoveBy::create(0.25f, Vec2(10, 0)), 4)));
     tick(30);
     EXPECT_NEAR(node->getPositionX(), 20.f, 1e-3f);
     tick(30);
@@ -181,7 +181,7 @@ TEST_F(EaseWrappers, AroundRepeatAndSpawn) {
     ProbeLog shortOne;
     Node* other = Node::create();
     scene->addChild(other);
-    other->runAction(EaseBackOut::create(Spawn::create(Probe::create(0.5f, &shortOne), ScaleTo::create(1.f, 2.f))));
+    startInFrame(other, EaseBackOut::create(Spawn::create(Probe::create(0.5f, &shortOne), ScaleTo::create(1.f, 2.f))));
     float peak = 0.f;
     for (int i = 0; i < 60; ++i) {
         tick();
@@ -198,7 +198,7 @@ TEST_F(EaseWrappers, AroundRepeatAndSpawn) {
 // The play button: a bounce-out scale never goes past its end.
 TEST_F(EaseWrappers, BounceOutScaleStaysWithinItsEnd) {
     node->setScale(0.f);
-    node->runAction(EaseBounceOut::create(ScaleTo::create(1.f, 1.f)));
+    start(EaseBounceOut::create(ScaleTo::create(1.f, 1.f)));
     tick(30);
     EXPECT_NEAR(node->getScaleX(), 0.765625f, 1e-5f);
     for (int i = 0; i < 30; ++i) {

@@ -166,7 +166,7 @@ TEST_F(IntervalActions, BadArgumentsAreRefused) {
     EXPECT_EQ(JumpTo::create(1.f, Vec2(), 10.f, -1), nullptr);
     // A negative duration is the base's: taken as 0, so the move ends at once.
     node->setPosition(0, 0);
-    node->runAction(MoveTo::create(-1.f, Vec2(10, 10)));
+    start(MoveTo::create(-1.f, Vec2(10, 10)));
     tick();
     expectPos(node, 10, 10);
 }
@@ -188,7 +188,7 @@ TEST_F(IntervalActions, BlinkHidesTheFirstHalfOfEverySlice) {
 TEST_F(IntervalActions, BlinkGivesBackTheVisibilityItFound) {
     for (bool before : {true, false}) {
         node->setVisible(before);
-        Action* blink = node->runAction(Blink::create(1.f, 5));
+        Action* blink = start(Blink::create(1.f, 5));
         int changes = 0;
         bool last = node->isVisible();
         for (int i = 0; i < 30; ++i) {
@@ -199,7 +199,7 @@ TEST_F(IntervalActions, BlinkGivesBackTheVisibilityItFound) {
         EXPECT_GE(changes, 4);
         node->stopAction(blink);  // stopped mid-way
         EXPECT_EQ(node->isVisible(), before);
-        node->runAction(Blink::create(0.5f, 3));
+        start(Blink::create(0.5f, 3));
         tick(40);  // ended on its own
         EXPECT_EQ(node->isVisible(), before);
     }
@@ -209,7 +209,7 @@ TEST_F(IntervalActions, BlinkGivesBackTheVisibilityItFound) {
 
 TEST_F(IntervalActions, MoveRunsItsDurationInFrames) {
     node->setPosition(0, 0);
-    node->runAction(MoveTo::create(1.f, Vec2(60, 0)));
+    start(MoveTo::create(1.f, Vec2(60, 0)));
     tick(30);
     EXPECT_NEAR(node->getPositionX(), 30.f, 1e-3f);
     tick(29);
@@ -221,7 +221,7 @@ TEST_F(IntervalActions, MoveRunsItsDurationInFrames) {
 
 TEST_F(IntervalActions, RotateToTakesTheShortWayEveryFrame) {
     node->setRotation(350.f);
-    node->runAction(RotateTo::create(1.f, 0.f));
+    start(RotateTo::create(1.f, 0.f));
     for (int i = 0; i < 60; ++i) {
         tick();
         EXPECT_GE(node->getRotation(), -10.f);
@@ -234,9 +234,11 @@ TEST_F(IntervalActions, RotateToTakesTheShortWayEveryFrame) {
 
 TEST_F(IntervalActions, TwoMoveByAddUp) {
     node->setPosition(0, 0);
-    node->runAction(MoveBy::create(1.f, Vec2(100, 0)));
-    node->runAction(MoveBy::create(0.5f, Vec2(0, 50)));
-    node->runAction(JumpBy::create(1.f, Vec2(0, 0), 40.f, 1));
+    inNextFrame([this] {
+        node->runAction(MoveBy::create(1.f, Vec2(100, 0)));
+        node->runAction(MoveBy::create(0.5f, Vec2(0, 50)));
+        node->runAction(JumpBy::create(1.f, Vec2(0, 0), 40.f, 1));
+    });
     tick(30);
     EXPECT_NEAR(node->getPositionX(), 50.f, 1e-3f);
     EXPECT_NEAR(node->getPositionY(), 50.f + 40.f, 1e-3f);  // the hop's top on the moved line
@@ -247,7 +249,7 @@ TEST_F(IntervalActions, TwoMoveByAddUp) {
 
 TEST_F(IntervalActions, MoveByKeepsWhatCodeDidMeanwhile) {
     node->setPosition(0, 0);
-    node->runAction(MoveBy::create(1.f, Vec2(100, 0)));
+    start(MoveBy::create(1.f, Vec2(100, 0)));
     tick(30);
     node->setPosition(node->getPosition() + Vec2(1000, 200));
     tick(30);
@@ -257,7 +259,7 @@ TEST_F(IntervalActions, MoveByKeepsWhatCodeDidMeanwhile) {
 
 TEST_F(IntervalActions, MoveToOverwritesWhatCodeDidMeanwhile) {
     node->setPosition(0, 0);
-    node->runAction(MoveTo::create(1.f, Vec2(100, 0)));
+    start(MoveTo::create(1.f, Vec2(100, 0)));
     tick(30);
     node->setPosition(0, 200);
     tick();
@@ -270,10 +272,12 @@ TEST_F(IntervalActions, MoveToOverwritesWhatCodeDidMeanwhile) {
 TEST_F(IntervalActions, LaterTintAndScaleWinInTheSameFrame) {
     node->setColor(Color3B(255, 255, 255));
     node->setScale(1.f);
-    node->runAction(TintTo::create(1.f, 255, 0, 0));
-    node->runAction(ScaleTo::create(1.f, 3.f));
-    node->runAction(TintTo::create(1.f, 0, 0, 255));
-    node->runAction(ScaleTo::create(1.f, 0.5f));
+    inNextFrame([this] {
+        node->runAction(TintTo::create(1.f, 255, 0, 0));
+        node->runAction(ScaleTo::create(1.f, 3.f));
+        node->runAction(TintTo::create(1.f, 0, 0, 255));
+        node->runAction(ScaleTo::create(1.f, 0.5f));
+    });
     tick(15);
     expectColor(node, 191, 191, 255);
     EXPECT_NEAR(node->getScaleX(), 0.875f, 1e-5f);
@@ -286,8 +290,10 @@ TEST_F(IntervalActions, LaterTintAndScaleWinInTheSameFrame) {
 // frame; the grey one started later and wins.
 TEST_F(IntervalActions, LaterTintToWinsWhenStartedInTheSameFrame) {
     node->setColor(Color3B(150, 150, 150));
-    node->runAction(TintTo::create(0.1f, 255, 255, 255));
-    node->runAction(TintTo::create(0.1f, 150, 150, 150));
+    inNextFrame([this] {
+        node->runAction(TintTo::create(0.1f, 255, 255, 255));
+        node->runAction(TintTo::create(0.1f, 150, 150, 150));
+    });
     tick(10);
     expectColor(node, 150, 150, 150);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);

@@ -30,7 +30,7 @@ TEST_F(Repeats, RunExactlyTheirCount) {
                                                     Probe::create(0.f, &body)),
                                    5);
         EXPECT_FLOAT_EQ(r->getDuration(), 1.25f);
-        node->runAction(r);
+        start(r);
         for (int i = 0; i < c.frames; ++i) frame(c.frameLength);
         EXPECT_EQ(calls, 5);
         EXPECT_EQ(body.starts, 5);
@@ -40,7 +40,7 @@ TEST_F(Repeats, RunExactlyTheirCount) {
 }
 
 TEST_F(Repeats, EndInTheStepThatReachesTheirDuration) {
-    node->runAction(Repeat::create(DelayTime::create(0.5f), 2));
+    start(Repeat::create(DelayTime::create(0.5f), 2));
     tick(59);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     tick();
@@ -49,14 +49,14 @@ TEST_F(Repeats, EndInTheStepThatReachesTheirDuration) {
 
 TEST_F(Repeats, BodyRestartsFromWhereTheLastCycleLeftIt) {
     node->setPosition(0, 0);
-    node->runAction(Repeat::create(MoveBy::create(0.25f, Vec2(10, 0)), 4));
+    start(Repeat::create(MoveBy::create(0.25f, Vec2(10, 0)), 4));
     tick(60);
     EXPECT_NEAR(node->getPositionX(), 40.f, 1e-4f);
 }
 
 TEST_F(Repeats, CountZeroPlaysNothing) {
     ProbeLog body;
-    node->runAction(Repeat::create(Probe::create(1.f, &body), 0));
+    start(Repeat::create(Probe::create(1.f, &body), 0));
     tick();
     EXPECT_EQ(body.starts, 0);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -75,7 +75,7 @@ TEST_F(Repeats, PhaseStaysExactAfterABillionCycles) {
         scene->addChild(n);
         auto* r = Repeat::create(pulse(c.half), 4294967295u);
         RefPtr<Repeat> held(r);
-        n->runAction(r);
+        startInFrame(n, r);
         for (int i = 0; i < 1000; ++i) frame(1e6f);
         frame(0.25f);
         const double cycle = 2.0 * static_cast<double>(c.half);
@@ -96,7 +96,7 @@ TEST_F(Repeats, LargestCountRunsOutExactly) {
     auto* r = Repeat::create(DelayTime::create(1.f), 4294967295u);
     RefPtr<Repeat> held(r);
     EXPECT_FLOAT_EQ(r->getDuration(), 4294967295.f);
-    node->runAction(Sequence::create(r, CallFunc::create([&] { ++afterwards; })));
+    start(Sequence::create(r, CallFunc::create([&] { ++afterwards; })));
     for (int i = 0; i < 4294; ++i) frame(1e6f);
     frame(967294.5f);
     EXPECT_EQ(r->getCompletedCycles(), 4294967294u);
@@ -111,7 +111,7 @@ TEST_F(Repeats, LargestCountRunsOutExactly) {
 
 TEST_F(Repeats, BodyThatTakesNoTimePlaysOnceAStep) {
     int calls = 0;
-    node->runAction(Repeat::create(CallFunc::create([&] { ++calls; }), 3));
+    start(Repeat::create(CallFunc::create([&] { ++calls; }), 3));
     tick();
     EXPECT_EQ(calls, 1);
     tick();
@@ -128,7 +128,7 @@ TEST_F(Repeats, ForeverWithABodyThatTakesNoTimeRunsItOncePerFrame) {
     int single = 0, pair = 0;
     Node* other = Node::create();
     scene->addChild(other);
-    node->runAction(RepeatForever::create(CallFunc::create([&] { ++single; })));
+    start(RepeatForever::create(CallFunc::create([&] { ++single; })));
     other->runAction(RepeatForever::create(
         Sequence::create(CallFunc::create([&] { ++pair; }), CallFunc::create([&] { ++pair; }))));
     for (int i = 1; i <= 10; ++i) {
@@ -145,7 +145,7 @@ TEST_F(Repeats, ForeverCarriesTheTimePastEachCycle) {
     auto* forever =
         RepeatForever::create(Sequence::create(DelayTime::create(0.125f), CallFunc::create([&] { ++calls; })));
     EXPECT_EQ(forever->getDuration(), 0.f);
-    node->runAction(forever);
+    start(forever);
     // Frames of 0.3 s: the calls fall at every multiple of 0.125 s.
     const int expected[] = {2, 4, 7, 9};
     for (int n : expected) {
@@ -160,7 +160,7 @@ TEST_F(Repeats, ForeverCarriesTheTimePastEachCycle) {
 TEST_F(Repeats, ForeverPhaseStaysExactAfterABillionCycles) {
     auto* forever = RepeatForever::create(pulse(0.5f));
     RefPtr<RepeatForever> held(forever);
-    node->runAction(forever);
+    start(forever);
     for (int i = 0; i < 1000; ++i) frame(1e6f);
     frame(0.75f);
     EXPECT_EQ(forever->getCompletedCycles(), 1000000000u);
@@ -171,7 +171,7 @@ TEST_F(Repeats, ForeverPhaseStaysExactAfterABillionCycles) {
 // The main screen's trees: a random delay, then a sway repeated for ever.
 TEST_F(Repeats, SwayAfterADelay) {
     node->setRotation(0.f);
-    node->runAction(Sequence::create(
+    start(Sequence::create(
         DelayTime::create(0.5f),
         Repeat::create(Sequence::create(RotateBy::create(1.5f, 5.f), RotateBy::create(1.5f, -5.f)), 4294967295u)));
     tick(30 + 90);

@@ -19,7 +19,7 @@ size_t actionLogLines() { return Recorder::instance().eventsOf("log", "tag", Val
 // 0.25 s member ends 0.15 s into the second frame, which the next member gets.
 TEST_F(Sequences, CarryTheTimePastAMembersEndToTheNext) {
     ProbeLog a, b;
-    node->runAction(Sequence::create(Probe::create(0.25f, &a), Probe::create(0.5f, &b)));
+    start(Sequence::create(Probe::create(0.25f, &a), Probe::create(0.5f, &b)));
     EXPECT_EQ(a.starts, 0);  // members start when the first step reaches them
     frame(0.2f);
     EXPECT_EQ(a.starts, 1);
@@ -44,7 +44,7 @@ TEST_F(Sequences, CarryTheTimePastAMembersEndToTheNext) {
 TEST_F(Sequences, ZeroDurationMembersRunWhenReached) {
     std::vector<std::string> order;
     ProbeLog custom;
-    node->runAction(Sequence::create(
+    start(Sequence::create(
         DelayTime::create(0.1f), CallFunc::create([&] { order.push_back("a"); }), StartProbe::create(&custom),
         Hide::create(), CallFunc::create([&] { order.push_back("b"); }), DelayTime::create(0.1f),
         CallFunc::create([&] { order.push_back("c"); })));
@@ -65,7 +65,7 @@ TEST_F(Sequences, ZeroDurationMembersRunWhenReached) {
 
 TEST_F(Sequences, OfInstantsOnlyRunAllInTheFirstStep) {
     int calls = 0;
-    node->runAction(Sequence::create(CallFunc::create([&] { ++calls; }), Hide::create(),
+    start(Sequence::create(CallFunc::create([&] { ++calls; }), Hide::create(),
                                      CallFunc::create([&] { ++calls; }), Place::create(Vec2(7, 7))));
     tick();
     EXPECT_EQ(calls, 2);
@@ -80,7 +80,7 @@ TEST_F(Sequences, EmptyEndsInTheFirstStep) {
     Sequence* empty = Sequence::create(std::vector<FiniteTimeAction*>{});
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getDuration(), 0.f);
-    node->runAction(empty);
+    start(empty);
     tick();
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
@@ -112,7 +112,7 @@ TEST_F(Sequences, AllFormsOfCreateAgree) {
 // MoveTo's end.
 TEST_F(Sequences, MembersStartWhenReached) {
     node->setPosition(0, 0);
-    node->runAction(Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 50))));
+    start(Sequence::create(MoveTo::create(0.5f, Vec2(100, 0)), MoveBy::create(0.5f, Vec2(0, 50))));
     tick(60);
     EXPECT_NEAR(node->getPositionX(), 100.f, 1e-4f);
     EXPECT_NEAR(node->getPositionY(), 50.f, 1e-4f);
@@ -120,7 +120,7 @@ TEST_F(Sequences, MembersStartWhenReached) {
 
 TEST_F(Sequences, StopReachesOnlyTheRunningMember) {
     ProbeLog a, b, c;
-    Action* seq = node->runAction(Sequence::create(Probe::create(0.2f, &a), Probe::create(0.5f, &b),
+    Action* seq = start(Sequence::create(Probe::create(0.2f, &a), Probe::create(0.5f, &b),
                                                    Probe::create(0.5f, &c)));
     tick(20);  // inside b
     ASSERT_EQ(b.starts, 1);
@@ -142,7 +142,7 @@ TEST_F(Sequences, TaggedActionIsFoundDuringItsDelay) {
         auto* pulse = Sequence::create(ScaleTo::create(0.5f, 1.1f), ScaleTo::create(0.5f, 1.f));
         Action* a = Sequence::create(DelayTime::create(delay), Repeat::create(pulse, 4294967295u));
         a->setTag(5556);
-        node->runAction(a);
+        start(a);
         return true;
     };
     EXPECT_TRUE(pulseOnce(2.f));
@@ -163,7 +163,7 @@ TEST_F(Spawns, UnequalMembersEndEachAtItsOwnTime) {
     ProbeLog shortOne, longOne;
     Spawn* spawn = Spawn::create(Probe::create(0.5f, &shortOne), Probe::create(1.f, &longOne));
     EXPECT_FLOAT_EQ(spawn->getDuration(), 1.f);
-    node->runAction(spawn);
+    start(spawn);
     tick();
     EXPECT_EQ(shortOne.starts, 1);
     EXPECT_EQ(longOne.starts, 1);
@@ -186,7 +186,7 @@ TEST_F(Spawns, UnequalMembersEndEachAtItsOwnTime) {
 // The cut fruit half: a short jump, a long turn and a delayed fall together.
 TEST_F(Spawns, JumpTurnAndDelayedFall) {
     node->setPosition(500, 300);
-    node->runAction(Spawn::create(JumpTo::create(0.33f, Vec2(450, 300), 50.f, 1), RotateBy::create(2.f, -200.f),
+    start(Spawn::create(JumpTo::create(0.33f, Vec2(450, 300), 50.f, 1), RotateBy::create(2.f, -200.f),
                                   Sequence::create(DelayTime::create(0.32f), MoveTo::create(1.5f, Vec2(350, -200)))));
     tick(10);
     EXPECT_GT(node->getPositionY(), 320.f);  // in the hop
@@ -200,7 +200,7 @@ TEST_F(Spawns, JumpTurnAndDelayedFall) {
 
 TEST_F(Spawns, LaterMemberWinsAndInstantsRunOnce) {
     int calls = 0;
-    node->runAction(Spawn::create(ScaleTo::create(0.5f, 2.f), CallFunc::create([&] { ++calls; }),
+    start(Spawn::create(ScaleTo::create(0.5f, 2.f), CallFunc::create([&] { ++calls; }),
                                   ScaleTo::create(0.5f, 3.f)));
     tick();
     EXPECT_EQ(calls, 1);
@@ -211,7 +211,7 @@ TEST_F(Spawns, LaterMemberWinsAndInstantsRunOnce) {
 
 TEST_F(Spawns, StopReachesOnlyMembersStillRunning) {
     ProbeLog shortOne, longOne, instant;
-    RefPtr<Action> spawn(node->runAction(
+    RefPtr<Action> spawn(start(
         Spawn::create(Probe::create(0.25f, &shortOne), Probe::create(1.f, &longOne), StartProbe::create(&instant))));
     tick(30);
     node->stopAllActions();
@@ -226,7 +226,7 @@ TEST_F(Spawns, StopReachesOnlyMembersStillRunning) {
 // ends on its own; the Spawn runs on with the wobble.
 TEST_F(Spawns, EndlessMemberKeepsTheSpawnRunning) {
     node->setPosition(1300, 254);
-    node->runAction(Spawn::create(
+    start(Spawn::create(
         Sequence::create(DelayTime::create(0.4f), EaseBackOut::create(MoveTo::create(0.8f, Vec2(945, 254)))),
         RepeatForever::create(Sequence::create(DelayTime::create(1.f), RotateTo::create(0.2f, -5.f),
                                                RotateTo::create(0.4f, 5.f), RotateTo::create(0.2f, 0.f)))));
@@ -246,7 +246,7 @@ TEST_F(Spawns, EndlessMemberKeepsTheSpawnRunning) {
 
 TEST_F(Spawns, OfInstantsOnlyEndsInTheFirstStep) {
     int calls = 0;
-    node->runAction(Spawn::create(CallFunc::create([&] { ++calls; }), Show::create()));
+    start(Spawn::create(CallFunc::create([&] { ++calls; }), Show::create()));
     tick();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);

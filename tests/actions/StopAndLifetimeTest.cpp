@@ -164,7 +164,7 @@ private:
 
 TEST_F(StopOnce, ActionsStartedByACustomActionCount) {
     int fired = 0;
-    node->runAction(Sequence::create(DelayTime::create(0.1f), RunsOnItsTarget::create(0.5f, &fired)));
+    start(Sequence::create(DelayTime::create(0.1f), RunsOnItsTarget::create(0.5f, &fired)));
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     tick(6);  // the custom member is reached
     EXPECT_EQ(node->getNumberOfRunningActions(), 2u);

@@ -35,10 +35,22 @@ TEST_F(BrushChainTest, MapBathBrushingCompletionNextPlaysTheSameTwice) {
                         "TransitionFade->Brush_view", "TransitionFade->Brush_view",
                         "TransitionFade->levle_complet_screen", "TransitionRoundFade->MakeupView"}));
 
-    // The paste stage speaks once; the brushing stage ends with a gargle;
-    // the completion names itself.
+    // The paste stage speaks once and ends with "Wonderful.mp3" (which the
+    // bath's praise may play too, so it is counted between the paste stage's
+    // hand-over and the brushing stage's); the brushing stage ends with a
+    // gargle; the completion names itself.
     EXPECT_EQ(effectsPlayed(t, "Apply some paste on the tooth brush.mp3"), 1u);
-    EXPECT_GE(effectsPlayed(t, "Wonderful.mp3"), 1u);
+    std::vector<long long> brushStages;
+    for (const auto& s : t.of("scene"))
+        if (field(s, "transition").isNull() && field(s, "name").asString() == "Brush_view")
+            brushStages.push_back(field(s, "f").asInt());
+    ASSERT_EQ(brushStages.size(), 2u);
+    size_t pasteDone = 0;
+    for (const auto& e : t.of("audio", "file", "Wonderful.mp3")) {
+        const long long f = field(e, "f").asInt();
+        pasteDone += field(e, "op").asString() == "effect" && f >= brushStages[0] && f < brushStages[1];
+    }
+    EXPECT_EQ(pasteDone, 1u) << "the paste stage's end";
     EXPECT_EQ(effectsPlayed(t, "Need to gaargle my mouth.mp3"), 1u);
     EXPECT_GE(effectsPlayed(t, "Boy 3_Gargle.mp3"), 1u);
     EXPECT_GE(effectsPlayed(t, "Level Completed.mp3"), 1u);

@@ -11,6 +11,7 @@
 #include "HostAnswers.h"
 #include "MessageOverlay.h"
 #include "SceneDump.h"
+#include "StartInFrame.h"
 #include "plat/actions/MoveActions.h"
 #include "plat/core/Recorder.h"
 #include "plat/jni/HostClasses.h"
@@ -96,8 +97,8 @@ TEST_F(DesktopPartsTest, TheDumpDescribesEveryNodeTimerAndGlobal) {
     layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
     layer->scheduleOnce([](float) {}, 2.f, "later");
     plat::Director::getInstance()->runWithScene(scene);
-    TestClock::tick(1);
-    sprite->runAction(plat::MoveTo::create(1.f, plat::Vec2(200, 50)));
+    // The move starts inside the first frame, so the 30 after it are 0.5 s of it.
+    plat::test::inNextFrame([sprite] { sprite->runAction(plat::MoveTo::create(1.f, plat::Vec2(200, 50))); });
     TestClock::tick(30);
 
     // Read back as a checker reads the written dump.

@@ -50,10 +50,13 @@ TEST_F(BannerTest, NinetyWithTheBannerAtTheBottom) {
     EXPECT_FALSE(store()->isDirty());
     EXPECT_EQ(demoClass::GetAdScaleRatio(), store()->getFloatForKey("Scale_Ratio"));
 
-    // Shrinks over 0.5 s from the top centre.
+    // Shrinks over 0.5 s from the top centre, counted from the frame that
+    // ran the callback.
+    EXPECT_EQ(running()->getScaleY(), 1.f) << "the callback's frame is the start";
+    TestClock::tickSeconds(0.25);
     EXPECT_LT(running()->getScaleY(), 1.f);
     EXPECT_GT(running()->getScaleY(), 0.91f);
-    TestClock::tickSeconds(0.5);
+    TestClock::tickSeconds(0.25);
     EXPECT_FLOAT_EQ(running()->getScaleY(), 0.91f);
     EXPECT_EQ(running()->getScaleX(), 1.f);
     EXPECT_EQ(running()->getNumberOfRunningActions(), 0u);

@@ -20,6 +20,50 @@ namespace {
 
 class BathBuildTest : public BathTest {};
 
+// The items on the character's bones, written out here.
+struct DropRow {
+    const char* bone;
+    float x, y;
+};
+const DropRow kDropRows[40] = {
+    {"bone3", 0, 0},      {"bone40", 0, 0},     {"bone39", 0, 0},      {"bone38", 0, 0},     {"L_Hand", 0, 0},
+    {"bone34", 0, 0},     {"bone33", 0, 0},     {"bone31", 0, 0},      {"bone35", 0, 0},     {"bone5", 0, 0},
+    {"bone5", 0, 0},      {"Nose", 0, 0},       {"L_White", 0, 0},     {"L_Ear", 0, 0},      {"R_White", 0, 0},
+    {"bone3", 300, -20},  {"R_Ear", 0, 0},      {"bone38", 0, 0},      {"Beard", 0, 0},      {"bone28", -30, 0},
+    {"bone36", 0, 0},     {"bone37", 0, 0},     {"R_Hand", 0, 0},      {"bone42", 0, 0},     {"bone43", 0, 0},
+    {"bone44", 0, 0},     {"bone45", 0, 0},     {"L_Ear", 0, 0},       {"bone4", 0, 0},      {"bone3", 0, 0},
+    {"bone3", 150, 60},   {"bone3", 200, -60},  {"bone3", 280, 150},   {"bone3", 200, 150},  {"bone3", 250, 100},
+    {"bone4", -150, 60},  {"bone4", -200, 60},  {"bone4", -280, -150}, {"bone4", -200, -150}, {"bone4", -250, -100},
+};
+// Scales before the design factors (both 1 in this window).
+struct SpotRow {
+    const char* picture;
+    const char* bone;
+    float x, y;
+    float scaleX, scaleY;
+    bool shown;
+};
+const SpotRow kFoamRows[8] = {
+    {"body_burt_1.png", "bone40", 30, 0, 2, 2, true},        {"body_burt_2.png", "bone44", -20, 0, 2, 2, true},
+    {"body_burt_3.png", "bone38", 80, -60, 3, 2.5f, true},   {"body_burt_4.png", "bone42", -160, -60, 3, 2.5f, true},
+    {"body_burt_5.png", "bone4", -200, -100, 3, 2.5f, true}, {"body_burt_6.png", "bone4", 200, -100, 3, 2.5f, true},
+    {"face_durt_1.png", "bone34", 90, 80, 2.5f, 3, false},   {"face_durt_2.png", "bone36", -300, 60, 2.5f, 3, false},
+};
+const SpotRow kHairRows[2] = {
+    {"face_durt_1.png", "bone34", 90, 80, 2.5f, 3, false},
+    {"face_durt_2.png", "bone36", -300, 60, 2.5f, 3, false},
+};
+const SpotRow kDirtRows[8] = {
+    {"main_durt_body_1.png", "bone40", 30, 0, 2, 2, false},
+    {"main_durt_body_2.png", "bone44", 0, 0, 3, 2.5f, false},
+    {"main_durt_body_3.png", "bone4", -180, -150, 3, 2.5f, false},
+    {"main_durt_body_4.png", "bone3", 160, 0, 3, 2.5f, false},
+    {"main_durt_body_5.png", "bone4", -180, 0, 3, 2.5f, false},
+    {"main_durt_body_6.png", "bone4", 190, 30, 3, 2.5f, false},
+    {"main_durt_face_1.png", "bone34", 140, 0, 3, 2.5f, false},
+    {"main_durt_face_2.png", "bone36", -140, 0, 3, 2.5f, false},
+};
+
 TEST_F(BathBuildTest, BuildsEveryPieceInItsPlace) {
     openBath(0);
     EXPECT_EQ(hostCallCount("Analytics.sendScreen(Velmorin : BathView)"), 1);
@@ -39,8 +83,10 @@ TEST_F(BathBuildTest, BuildsEveryPieceInItsPlace) {
     EXPECT_EQ(c->getPosition(), Vec2(529, 72));
     EXPECT_EQ(c->getLocalZOrder(), 1);
     EXPECT_EQ(queuedNames(c->getCurrent(1)), (std::vector<std::string>{"Idle*", "Idle*", "Idle*", "Idle*", "Idle*"}));
-    for (const char* slot : BathView::kHiddenSlots) EXPECT_EQ(bath_->slotAlpha(slot), 0.f) << slot;
-    for (const char* slot : BathView::kDirtSlots) EXPECT_EQ(bath_->slotAlpha(slot), 1.f) << slot;
+    // Hidden at the build: the clothes and the face bubbles.
+    for (const std::string& slot : gametest::joined({gametest::kClothesSlots, kFaceBubbleSlots}))
+        EXPECT_EQ(bath_->slotAlpha(slot.c_str()), 0.f) << slot;
+    for (const std::string& slot : kDirtSlots) EXPECT_EQ(bath_->slotAlpha(slot.c_str()), 1.f) << slot;
     EXPECT_EQ(bath_->getIdleAnimations(), (std::vector<std::string>{"Lookaround", "Laugh", "Happy"}));
     EXPECT_FALSE(logged("BathView: the character has no slot \"Shirt\""));
 
@@ -56,7 +102,7 @@ TEST_F(BathBuildTest, BuildsEveryPieceInItsPlace) {
     EXPECT_FLOAT_EQ(icon->getScaleX(), 0.8f);
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(bath_->getToolIcon(n)->getTag(), n == kShower ? BathView::kRequestedTag : BathView::kOtherToolTag);
-        EXPECT_EQ(bath_->getToolIcon(n)->getPosition(), BathView::kIconPositions[static_cast<size_t>(n - 1)]);
+        EXPECT_EQ(bath_->getToolIcon(n)->getPosition(), kIconHomes[static_cast<size_t>(n - 1)]);
         EXPECT_EQ(bath_->getToolIcon(n)->getParent(), bath_->getPanelLayer());
         if (n == kToothBrush) {
             EXPECT_EQ(bath_->getToolPicture(n), nullptr);
@@ -81,9 +127,10 @@ TEST_F(BathBuildTest, BuildsEveryPieceInItsPlace) {
     EXPECT_FALSE(bath_->getToolSparkle()->isActive());
 
     // The items on their bones: dry drops, visible body foam, hidden counters.
-    for (int k = 1; k <= BathView::kDrops; ++k) {
+    for (int k = 1; k <= 40; ++k) {
         SkeletonSprite* d = bath_->getDrop(k);
-        const auto& at = BathView::kDropTable[static_cast<size_t>(k - 1)];
+        const DropRow& at = kDropRows[k - 1];
+        EXPECT_EQ(d->getPictureName(), "Drops-on-Face - Copy.png");
         EXPECT_STREQ(d->GetBoneName(), at.bone) << k;
         EXPECT_NE(d->GetBone(), nullptr) << at.bone;
         EXPECT_EQ(d->GetOffsetX(), at.x);
@@ -95,23 +142,27 @@ TEST_F(BathBuildTest, BuildsEveryPieceInItsPlace) {
     }
     struct Group {
         const char* name;
-        const BathView::SpotItem* table;
+        const SpotRow* rows;
         int n;
         SkeletonSprite* (BathView::*get)(int) const;
         int opacity;
     } groups[] = {
-        {"foam", BathView::kFoamSpots.data(), BathView::kFoamCount, &BathView::getFoamSpot, 0},
-        {"hair", BathView::kHairFoam.data(), BathView::kHairCount, &BathView::getHairFoam, 0},
-        {"dirt", BathView::kDirtPatches.data(), BathView::kFoamCount, &BathView::getDirtPatch, 255},
+        {"foam", kFoamRows, 8, &BathView::getFoamSpot, 0},
+        {"hair", kHairRows, 2, &BathView::getHairFoam, 0},
+        {"dirt", kDirtRows, 8, &BathView::getDirtPatch, 255},
     };
     for (const auto& g : groups) {
         for (int k = 1; k <= g.n; ++k) {
             SCOPED_TRACE(plat::formatString("%s %d", g.name, k));
-            const auto& spot = g.table[k - 1];
+            const SpotRow& spot = g.rows[k - 1];
             SkeletonSprite* s = (bath_->*g.get)(k);
-            EXPECT_EQ(s->getPictureName(), plat::formatString(spot.format, spot.n));
+            EXPECT_EQ(s->getPictureName(), spot.picture);
             EXPECT_STREQ(s->GetBoneName(), spot.bone);
             EXPECT_NE(s->GetBone(), nullptr);
+            EXPECT_EQ(s->GetOffsetX(), spot.x);
+            EXPECT_EQ(s->GetOffsetY(), spot.y);
+            EXPECT_FALSE(s->GetAttachedRotation());
+            EXPECT_FALSE(s->GetAttachedScaling());
             EXPECT_EQ(s->isVisible(), spot.shown);
             EXPECT_EQ(s->getOpacity(), g.opacity);
             EXPECT_FLOAT_EQ(s->getScaleX(), spot.scaleX);

@@ -28,29 +28,24 @@ TEST_F(BathPlayTest, FromTheMapThroughEveryRequestToTheToothBrush) {
     ASSERT_NE(bath_, nullptr);
 
     std::vector<int> asked, stages;
-    for (size_t r = 0; r < BathView::kRequests.size(); ++r) {
+    for (size_t r = 0; r < kRequestOrder.size(); ++r) {
         SCOPED_TRACE(plat::formatString("request %zu", r + 1));
         asked.push_back(bath_->getRequestedTool());
         stages.push_back(bath_->getBathStage());
         ASSERT_TRUE(playRequest());
-        if (r + 1 < BathView::kRequests.size()) {
+        if (r + 1 < kRequestOrder.size()) {
             EXPECT_EQ(bath_->getStepCounter(), 0) << "every step end resets the counter";
             EXPECT_TRUE(inputOn()) << "the step end's lock is over";
         }
     }
-    std::vector<int> wantTools, wantStages;
-    for (const auto& q : BathView::kRequests) {
-        wantTools.push_back(q.tool);
-        wantStages.push_back(q.stage);
-    }
-    EXPECT_EQ(asked, wantTools);
-    EXPECT_EQ(stages, wantStages);
+    EXPECT_EQ(asked, kRequestOrder);
+    EXPECT_EQ(stages, kStageDuringRequest);
 
     // Everything the bath asked for is done: dry, rinsed, clean.
     for (int k = 1; k <= BathView::kDrops; ++k) EXPECT_EQ(bath_->getDrop(k)->getOpacity(), 0) << "drop " << k;
     for (int k = 1; k <= BathView::kFoamCount; ++k) {
         EXPECT_EQ(bath_->getFoamSpot(k)->getOpacity(), 0) << "foam " << k;
-        EXPECT_EQ(bath_->slotAlpha(BathView::kDirtSlots[static_cast<size_t>(k - 1)]), 0.f) << "patch " << k;
+        EXPECT_EQ(bath_->slotAlpha(kDirtSlots[static_cast<size_t>(k - 1)].c_str()), 0.f) << "patch " << k;
     }
     for (int i = 1; i <= BathView::kHairCount; ++i) EXPECT_EQ(bath_->getHairFoam(i)->getOpacity(), 0);
     EXPECT_EQ(bath_->getIdleAnimations().size(), 5u);

@@ -33,7 +33,7 @@ enum class Unit { kMoves, kFrames };
 
 struct ItemCase {
     const char* name;
-    size_t request;  // position in BathView::kRequests
+    size_t request;  // position in kRequestOrder
     int tool;
     char kind;  // 'd' drop, 'f' foam spot, 'h' hair foam
     int index;
@@ -100,7 +100,7 @@ TEST_F(BathStepsTest, LettingGoKeepsTheProgressAndShowsTheRequestAgain) {
     EXPECT_EQ(bath_->getCurrentTool(), 0);
     EXPECT_TRUE(bath_->getToolIcon(kShower)->isVisible());
     EXPECT_FALSE(bath_->getToolPicture(kShower)->isVisible());
-    EXPECT_EQ(bath_->getToolIcon(kShower)->getPosition(), BathView::kIconPositions[kShower - 1]);
+    EXPECT_EQ(bath_->getToolIcon(kShower)->getPosition(), kIconHomes[kShower - 1]);
     EXPECT_TRUE(bath_->getMenuLayer()->isVisible());
     EXPECT_FLOAT_EQ(bath_->getThinkingIcon()->getScaleX(), 1.0f) << "shown again, at 1.0";
     EXPECT_FLOAT_EQ(bath_->getThinkingBubble()->getScaleX(), 2.5f);
@@ -138,7 +138,7 @@ TEST_F(BathStepsTest, TheRinseGoesOnWhileTheFingerRestsAndStopsAtTheLift) {
     TestClock::tick(106);
     EXPECT_EQ(spot->getOpacity(), 0);
     EXPECT_EQ(bath_->getDirtPatch(1)->getOpacity(), 0);
-    EXPECT_EQ(bath_->slotAlpha(BathView::kDirtSlots[0]), 0.f);
+    EXPECT_EQ(bath_->slotAlpha(kDirtSlots[0].c_str()), 0.f);
     lift();
 }
 
@@ -150,9 +150,9 @@ TEST_F(BathStepsTest, ATapOnTheThoughtBouncesItAndStopsItsBlinking) {
     const Vec2 at = hubtest::centreOf(icon);
     input_.touchDownAt(at);
     EXPECT_EQ(count(audioFiles("effect"), "other button.mp3"), 1);
-    TestClock::tick(12);
-    EXPECT_NEAR(icon->getScaleX(), 0.8f, 0.01f);
-    EXPECT_NEAR(bubble->getScaleX(), 2.2f, 0.01f);
+    TestClock::tick(13);  // the tap's own frame, then 0.2 s
+    EXPECT_FLOAT_EQ(icon->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(bubble->getScaleX(), 2.2f);
     input_.touchUpAt(at);
     TestClock::tickSeconds(0.25);
     EXPECT_FLOAT_EQ(icon->getScaleX(), 1.0f);
@@ -201,7 +201,7 @@ TEST_F(BathStepsTest, AWrongToolFlashesAndAPulsingIconIsIgnored) {
     exec("tap " + point(iconPoint(kSoap)));
     EXPECT_EQ(count(audioFiles("effect"), "other button.mp3"), 1);
     EXPECT_EQ(audioFiles("effect").size(), 1u) << "the tap sound only";
-    EXPECT_EQ(bath_->getWrongFlash()->getPosition(), BathView::kIconPositions[kSoap - 1]);
+    EXPECT_EQ(bath_->getWrongFlash()->getPosition(), kIconHomes[kSoap - 1]);
     EXPECT_GT(bath_->getToolIcon(kSoap)->getNumberOfRunningActions(), 0u);
     EXPECT_FALSE(bath_->isToolHeld());
     EXPECT_EQ(bath_->getCurrentTool(), kSoap);
@@ -259,7 +259,7 @@ TEST_F(BathStepsTest, ThePerfumeSwingsWith15PuffsAndLocksInputUntil1_5sAfter) {
     openBath();
     playUpTo(5);
     plat::Recorder::instance().clear();
-    const plat::Rect r = BathView::perfumeRectangle();
+    const plat::Rect r = kPerfumeRectangle;
     down(iconPoint(kPerfume));
     move(world(Vec2(r.getMidX(), r.getMidY())));
     const int64_t start = TestClock::frame();
@@ -276,7 +276,7 @@ TEST_F(BathStepsTest, ThePerfumeSwingsWith15PuffsAndLocksInputUntil1_5sAfter) {
     TestClock::tickSeconds(0.4);
     EXPECT_EQ(bath_->getRequestedTool(), kTowel) << "the swing's end is the step end";
     EXPECT_FALSE(bottle->isVisible());
-    EXPECT_EQ(bottle->getPosition(), BathView::kIconPositions[kPerfume - 1]);
+    EXPECT_EQ(bottle->getPosition(), kIconHomes[kPerfume - 1]);
     TestClock::tickSeconds(0.2);  // past 9.15 s: all puffs out
     int puffs = 0;
     for (plat::Node* c : bottle->getChildren())

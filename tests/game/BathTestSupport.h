@@ -48,6 +48,24 @@ inline std::vector<std::string> queuedNames(plat::TrackEntry* e) {
     return out;
 }
 
+// What the bath is made of, written out here (not read from BathView, so
+// that a wrong entry in the screen's own tables shows).
+// The panel icons' homes, tools 1..6.
+inline const std::vector<Vec2> kIconHomes = {Vec2(107, 257), Vec2(201, 147), Vec2(388, 148),
+                                             Vec2(655, 111), Vec2(858, 152), Vec2(946, 284)};
+// The character slot of each dirt patch 1..8, and of face bubble 1 and 2.
+using gametest::kDirtSlots;
+using gametest::kFaceBubbleSlots;
+// The body-loop rectangles of the soap and the shower (their corners take
+// the wide-screen margin of 110) and the perfume's, in the layer's space.
+inline const plat::Rect kSoapRectangle(252 - 110, 189, 560, 500);
+inline const plat::Rect kShowerRectangle(178 - 110, 93, 500, 534);
+inline const plat::Rect kPerfumeRectangle(421, 436, 250, 250);
+// The tools asked for, in order, and bathStage while each is asked for.
+inline const std::vector<int> kRequestOrder = {kShower, kSoap,   kShower, kShampoo,
+                                               kShower, kPerfume, kTowel, kToothBrush};
+inline const std::vector<int> kStageDuringRequest = {0, 1, 1, 2, 2, 55, 55, 55};
+
 // The working-area offset (hit box A) of each tool from the finger.
 inline Vec2 boxOffset(int tool) {
     switch (tool) {
@@ -124,7 +142,7 @@ protected:
     Vec2 world(const Vec2& layerPoint) const { return bath_->convertToWorldSpace(layerPoint); }
     // Where a finger picks `tool`: its icon's home, in world coordinates.
     Vec2 iconPoint(int tool) const {
-        return bath_->getPanelLayer()->convertToWorldSpace(BathView::kIconPositions[static_cast<size_t>(tool - 1)]);
+        return bath_->getPanelLayer()->convertToWorldSpace(kIconHomes[static_cast<size_t>(tool - 1)]);
     }
     // The layer point of a finger holding `tool` whose working area (box A)
     // is centred on the item.
@@ -196,7 +214,7 @@ protected:
             return true;
         }
         if (tool == kPerfume) {
-            const plat::Rect r = BathView::perfumeRectangle();
+            const plat::Rect r = kPerfumeRectangle;
             const Vec2 inside = world(Vec2(r.getMidX(), r.getMidY()));
             down(iconPoint(kPerfume));
             move(inside);
@@ -227,10 +245,10 @@ protected:
         return true;
     }
 
-    // Plays the requests before number `order` (0-based in kRequests).
+    // Plays the requests before number `order` (0-based in kRequestOrder).
     void playUpTo(size_t order) {
         for (size_t r = 0; r < order; ++r) ASSERT_TRUE(playRequest()) << "request " << r + 1;
-        ASSERT_EQ(bath_->getRequestedTool(), BathView::kRequests[order].tool);
+        ASSERT_EQ(bath_->getRequestedTool(), kRequestOrder[order]);
     }
 
     plat::SkeletonAnimation* character() const { return bath_->getCharacter(); }

@@ -143,7 +143,7 @@ TEST_F(BathVoicesTest, AStepEndsHappyClipIsRestartedByTheWatcher) {
 
 TEST_F(BathVoicesTest, TheShowerLoopFollowsTheBodyRectangle) {
     openBath();
-    const plat::Rect r = BathView::showerRectangle();
+    const plat::Rect r = kShowerRectangle;
     const Vec2 inside = world(Vec2(r.getMidX(), r.getMidY()));
     const Vec2 outside = world(Vec2(r.getMaxX() + 100, r.getMidY()));
     down(iconPoint(kShower));
@@ -170,7 +170,7 @@ TEST_F(BathVoicesTest, TheShowerLoopFollowsTheBodyRectangle) {
 
     // The soap's loop, after the wetting, ends the same way at the lift.
     ASSERT_TRUE(playRequest());
-    const plat::Rect s = BathView::soapRectangle();
+    const plat::Rect s = kSoapRectangle;
     const Vec2 onBody = world(Vec2(s.getMidX(), s.getMidY()));
     down(iconPoint(kSoap));
     move(onBody);
@@ -184,7 +184,7 @@ TEST_F(BathVoicesTest, TheShowerLoopFollowsTheBodyRectangle) {
 TEST_F(BathVoicesTest, FaceBubblesAndDirtPatchesFollowTheirCounters) {
     openBath();
     playUpTo(1);
-    const char* bubble = BathView::kFaceBubbleSlots[0];
+    const char* bubble = kFaceBubbleSlots[0].c_str();
     down(iconPoint(kSoap));
     const Vec2 onFace = world(fingerOver(kSoap, bath_->getFoamSpot(7)));
     // Faint at the first two soap moves over face spot 7, full from the third.
@@ -201,7 +201,7 @@ TEST_F(BathVoicesTest, FaceBubblesAndDirtPatchesFollowTheirCounters) {
     SkeletonSprite* spot = bath_->getFoamSpot(7);
     down(iconPoint(kShower));
     input_.touchMoveAt(world(fingerOver(kShower, spot)));
-    const char* patch = BathView::kDirtSlots[6];
+    const char* patch = kDirtSlots[6].c_str();
     struct Frame {
         int frames;
         float bubble, patch;
@@ -220,7 +220,7 @@ TEST_F(BathVoicesTest, FaceBubblesAndDirtPatchesFollowTheirCounters) {
 TEST_F(BathVoicesTest, HairBubblesEndAt200And255thsAndVanishAtTheFirstRinse) {
     openBath();
     playUpTo(3);
-    const char* bubble = BathView::kFaceBubbleSlots[0];
+    const char* bubble = kFaceBubbleSlots[0].c_str();
     EXPECT_EQ(bath_->slotAlpha(bubble), 0.f) << "rinsed off with the soap";
     rub(kShampoo, bath_->getHairFoam(1), 1, false);
     EXPECT_NEAR(bath_->slotAlpha(bubble), 10 / 255.f, 1e-5);

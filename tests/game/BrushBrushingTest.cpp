@@ -20,7 +20,7 @@ protected:
         ASSERT_NE(v, nullptr);
         ASSERT_FALSE(v->isPasteStage());
         TestClock::tickSeconds(0.6);  // the brush slides in
-        ASSERT_EQ(v->getBrush()->getPosition(), Brush_view::kBrushRest);
+        ASSERT_EQ(v->getBrush()->getPosition(), kBrushRest);
     }
 
     // The finger point that puts the dragged hit box over the foam.
@@ -51,7 +51,9 @@ TEST_F(BrushingStageTest, Build) {
     SkeletonAnimation* c = v->getCharacter();
     EXPECT_EQ(c->getPosition(), Vec2(558, -658));
     EXPECT_FLOAT_EQ(c->getScale(), 0.9f);
-    for (const char* name : Brush_view::kHiddenSlots) {
+    // No clothes, dirt or face bubbles.
+    for (const std::string& name : gametest::joined({gametest::kClothesSlots, gametest::kDirtSlots,
+                                                      gametest::kFaceBubbleSlots})) {
         SCOPED_TRACE(name);
         ASSERT_NE(c->findSlot(name), nullptr);
         EXPECT_EQ(c->findSlot(name)->getColor().a, 0.0f);
@@ -109,7 +111,7 @@ TEST_F(BrushingStageTest, ProgressIsKeptAcrossALiftAndTheBrushGlidesHome) {
     up(v, overFoam());
     EXPECT_EQ(v->getDragMode(), Brush_view::kNothing);
     TestClock::tickSeconds(0.6);
-    EXPECT_EQ(v->getBrush()->getPosition(), Brush_view::kBrushRest);
+    EXPECT_EQ(v->getBrush()->getPosition(), kBrushRest);
     brush(21);
     EXPECT_EQ(v->getDragMode(), Brush_view::kBrushingDone);
 }
@@ -136,25 +138,25 @@ TEST_F(BrushingStageTest, TheLeavingBrushCannotBeGrabbed) {
 TEST_F(BrushingStageTest, GlassArrivesAndRestsAtTheBrushPointWhenReleasedShort) {
     finishBrushing();
     TestClock::tickSeconds(1.1);
-    EXPECT_EQ(v->getGlassBack()->getPosition(), Brush_view::kGlassArrival);
-    down(v, Brush_view::kGlassArrival);
+    EXPECT_EQ(v->getGlassBack()->getPosition(), kGlassArrival);
+    down(v, kGlassArrival);
     EXPECT_EQ(v->getDragMode(), Brush_view::kGlass);
     EXPECT_EQ(effectCount("Need to gaargle my mouth.mp3"), 1);
     move(v, Vec2(800, 300));
     EXPECT_EQ(v->getGlassBack()->getPosition(), Vec2(800, 300));
     up(v, Vec2(800, 300));
     TestClock::tickSeconds(0.6);
-    EXPECT_EQ(v->getGlassBack()->getPosition(), Brush_view::kBrushRest);
+    EXPECT_EQ(v->getGlassBack()->getPosition(), kBrushRest);
     EXPECT_EQ(v->getDragMode(), Brush_view::kNothing);
 
     // The prompt plays only at the first touch on the glass.
-    down(v, Brush_view::kBrushRest);
+    down(v, kBrushRest);
     EXPECT_EQ(v->getDragMode(), Brush_view::kGlass);
     EXPECT_EQ(effectCount("Need to gaargle my mouth.mp3"), 1);
 }
 
 TEST_F(BrushingStageTest, TheGlassWaitsOffScreenWhileBrushing) {
-    down(v, Brush_view::kGlassArrival + Vec2(0, 60));
+    down(v, kGlassArrival + Vec2(0, 60));
     EXPECT_EQ(v->getDragMode(), Brush_view::kNothing);
     EXPECT_EQ(effectCount("Need to gaargle my mouth.mp3"), 0);
 }
@@ -162,7 +164,7 @@ TEST_F(BrushingStageTest, TheGlassWaitsOffScreenWhileBrushing) {
 TEST_F(BrushingStageTest, GargleLocksInputThenBurstAndCompletion) {
     finishBrushing();
     TestClock::tickSeconds(1.1);
-    down(v, Brush_view::kGlassArrival);
+    down(v, kGlassArrival);
     move(v, Vec2(700, 200));
     ASSERT_EQ(v->getPhase(), 0);
     move(v, atMouth());

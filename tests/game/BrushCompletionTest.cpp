@@ -2,6 +2,7 @@
 // buttons and the back key.
 
 #include "BathView.h"
+#include "GameRandom.h"
 #include "BrushTestSupport.h"
 #include "MultiLanguage.h"
 #include "levle_complet_screen.h"
@@ -19,6 +20,10 @@ namespace {
 
 class CompletionTest : public BrushTest {
 protected:
+    void TearDown() override {
+        GameRandom::setPrimarySource(nullptr);
+        BrushTest::TearDown();
+    }
     // The tooth-brushing scene's way in: a plain fade of 0.1 s.
     levle_complet_screen* openCompletion() {
         Director::getInstance()->replaceScene(TransitionFade::create(0.1f, levle_complet_screen::createScene()));
@@ -43,7 +48,9 @@ TEST_F(CompletionTest, Build) {
     SkeletonAnimation* c = s->getCharacter();
     EXPECT_EQ(c->getPosition(), Vec2(529, 72));
     EXPECT_FLOAT_EQ(c->getScale(), 0.4f);
-    for (const char* name : levle_complet_screen::kHiddenSlots) {
+    // No clothes, foam or dirt.
+    for (const std::string& name : gametest::joined({gametest::kClothesSlots, gametest::kFaceBubbleSlots,
+                                                      gametest::kDirtSlots})) {
         SCOPED_TRACE(name);
         ASSERT_NE(c->findSlot(name), nullptr);
         EXPECT_EQ(c->findSlot(name)->getColor().a, 0.0f);
@@ -101,6 +108,26 @@ TEST_F(CompletionTest, ALongTitleIsShrunkToSixHundred) {
     EXPECT_LE(label->getContentSize().width, 600.0f);
 }
 
+// The reaction is the draw modulo 5 into the list "Lookaround", "Idle_1",
+// "Idle_1_EB", "Laugh", "Happy", in this order.
+TEST_F(CompletionTest, TheDrawPicksTheReactionFromTheListInItsOrder) {
+    const struct {
+        uint32_t draw;
+        const char* reaction;
+    } cases[] = {{0, "Lookaround"}, {1, "Idle_1"}, {2, "Idle_1_EB"}, {3, "Laugh"},
+                 {4, "Happy"},      {5, "Lookaround"}, {4294967294u, "Happy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.draw);
+        GameRandom::setPrimarySource([&c] { return c.draw; });
+        levle_complet_screen* s = openCompletion();
+        ASSERT_NE(s, nullptr);
+        TrackEntry* current = s->getCharacter()->getCurrent(1);
+        ASSERT_NE(current, nullptr);
+        ASSERT_NE(current->getNext(), nullptr);
+        EXPECT_EQ(current->getNext()->getAnimationName(), c.reaction);
+    }
+}
+
 TEST_F(CompletionTest, ReactionsQueueBehindTheIdleCycleWithTheirVoices) {
     levle_complet_screen* s = openCompletion();
     ASSERT_NE(s, nullptr);
@@ -109,9 +136,6 @@ TEST_F(CompletionTest, ReactionsQueueBehindTheIdleCycleWithTheirVoices) {
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->getAnimationName(), "Idle");
     ASSERT_NE(current->getNext(), nullptr);
-    const std::string reaction = current->getNext()->getAnimationName();
-    EXPECT_NE(std::find(levle_complet_screen::kReactions.begin(), levle_complet_screen::kReactions.end(), reaction),
-              levle_complet_screen::kReactions.end());
     EXPECT_EQ(current->getNext()->getNext()->getAnimationName(), "Idle_EB");
     EXPECT_EQ(current->getNext()->getNext()->getNext()->getAnimationName(), "Idle");
 

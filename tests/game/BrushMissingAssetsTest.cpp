@@ -29,7 +29,7 @@ protected:
     // A drag across the scene's middle, the back key, and on to the map.
     void scrubAndLeave(Brush_view* v) {
         TestClock::tickSeconds(1.1);
-        down(v, Brush_view::kTubeHome);
+        down(v, kTubeHome);
         for (int i = 0; i < 20; ++i) move(v, Vec2(300.f + 20.f * i, 200.f + 10.f * i));
         up(v, Vec2(700, 400));
         back();

@@ -29,13 +29,13 @@ protected:
         Brush_view* v = openBrushing();
         if (!v) return nullptr;
         TestClock::tickSeconds(0.2);  // the snapshot is drawn 0.1 s after the build
-        down(v, Brush_view::kTubeHome);
+        down(v, kTubeHome);
         return v;
     }
     // Moves back and forth over checkpoint i until it is marked.
     void markByHand(Brush_view* v, size_t i) {
         for (int n = 0; n < 14 && !v->isCheckpointMarked(i); ++n)
-            move(v, fingerFor(Brush_view::kCheckpoints[i]) + Vec2(static_cast<float>(n % 2) * 2.f, 0));
+            move(v, fingerFor(kCheckpointRows[i]) + Vec2(static_cast<float>(n % 2) * 2.f, 0));
     }
 };
 
@@ -47,7 +47,7 @@ TEST_F(PasteStageTest, BuildsThePasteStageWhileBathViewIsClear) {
     ASSERT_NE(bath_view_particl, nullptr);
     EXPECT_EQ(bath_view_particl->getParent(), v);
     EXPECT_EQ(bath_view_particl->getLocalZOrder(), 100);
-    EXPECT_EQ(v->getTube()->getPosition(), Brush_view::kTubeHome);
+    EXPECT_EQ(v->getTube()->getPosition(), kTubeHome);
     EXPECT_EQ(v->getBrush()->getPictureName(), "Paste-on-Brush.png");
     EXPECT_EQ(v->getBareBrush()->getRotation(), 30.0f);
     EXPECT_FLOAT_EQ(v->getScaleX(), 0.8f);
@@ -71,7 +71,7 @@ TEST_F(PasteStageTest, SnapshotCoversTheCanvasUntilErased) {
 TEST_F(PasteStageTest, FirstStrokeJoinsTheOriginAndLaterOnesTheLastPoint) {
     Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    const Vec2 first = Brush_view::kTubeHome + Vec2(-100, 0);
+    const Vec2 first = kTubeHome + Vec2(-100, 0);
     move(v, first);
     EXPECT_NEAR(v->getPreviousStrokePoint().x, first.x, 0.01);
     EXPECT_NEAR(v->getPreviousStrokePoint().y, first.y, 0.01);
@@ -83,8 +83,8 @@ TEST_F(PasteStageTest, FirstStrokeJoinsTheOriginAndLaterOnesTheLastPoint) {
 
     // A new drag starts where the last one ended, not where the finger lands.
     TestClock::tickSeconds(0.3);
-    down(v, Brush_view::kTubeHome);
-    const Vec2 second = Brush_view::kTubeHome + Vec2(0, 80);
+    down(v, kTubeHome);
+    const Vec2 second = kTubeHome + Vec2(0, 80);
     move(v, second);
     const Vec2 joint = (first + second) * 0.5f - Vec2(180, 150);
     EXPECT_EQ(canvasAlpha(v, joint), 0);
@@ -93,7 +93,7 @@ TEST_F(PasteStageTest, FirstStrokeJoinsTheOriginAndLaterOnesTheLastPoint) {
 TEST_F(PasteStageTest, MovesOfAUnitOrLessAddUp) {
     Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    const Vec2 start = Brush_view::kTubeHome + Vec2(-50, 0);
+    const Vec2 start = kTubeHome + Vec2(-50, 0);
     move(v, start);
     move(v, start + Vec2(0.7f, 0));
     EXPECT_NEAR(v->getPreviousStrokePoint().x, start.x, 0.01) << "0.7 units draw nothing";
@@ -132,7 +132,7 @@ TEST_F(PasteStageTest, CheckpointsAreTestedAtTheMarkerOnly) {
 TEST_F(PasteStageTest, PasteDoneThenBathViewAndTheBrushingStage) {
     Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    for (size_t i = 0; i < Brush_view::kCheckpoints.size(); ++i) markByHand(v, i);
+    for (size_t i = 0; i < kCheckpointRows.size(); ++i) markByHand(v, i);
     ASSERT_TRUE(v->isPasteDone());
     EXPECT_EQ(v->markedCheckpoints(), 11);
     EXPECT_EQ(effectCount("Wonderful.mp3"), 1);
@@ -164,29 +164,29 @@ TEST_F(PasteStageTest, PasteDoneThenBathViewAndTheBrushingStage) {
 TEST_F(PasteStageTest, TheStageIsFixedAtTheBuild) {
     Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    up(v, Brush_view::kTubeHome);
+    up(v, kTubeHome);
     TestClock::tickSeconds(0.3);
     // bath_view set under a scene built in the paste stage: its touches stay
     // in the paste branch (the brushing stage's glass does not exist here).
     bath_view = true;
-    down(v, Brush_view::kTubeHome);
+    down(v, kTubeHome);
     EXPECT_EQ(v->getDragMode(), Brush_view::kTube);
-    move(v, fingerFor(Brush_view::kCheckpoints[0]));
+    move(v, fingerFor(kCheckpointRows[0]));
     EXPECT_TRUE(v->isCheckpointMarked(0));
-    up(v, fingerFor(Brush_view::kCheckpoints[0]));
+    up(v, fingerFor(kCheckpointRows[0]));
 }
 
 TEST_F(PasteStageTest, TheTubeCannotBeGrabbedWhileItGlidesHome) {
     Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    move(v, Brush_view::kTubeHome + Vec2(-40, 0));
-    up(v, Brush_view::kTubeHome + Vec2(-40, 0));
-    down(v, Brush_view::kTubeHome + Vec2(-35, 0));
+    move(v, kTubeHome + Vec2(-40, 0));
+    up(v, kTubeHome + Vec2(-40, 0));
+    down(v, kTubeHome + Vec2(-35, 0));
     EXPECT_EQ(v->getDragMode(), Brush_view::kNothing);
-    up(v, Brush_view::kTubeHome);
+    up(v, kTubeHome);
     TestClock::tickSeconds(0.3);
-    EXPECT_EQ(v->getTube()->getPosition(), Brush_view::kTubeHome);
-    down(v, Brush_view::kTubeHome);
+    EXPECT_EQ(v->getTube()->getPosition(), kTubeHome);
+    down(v, kTubeHome);
     EXPECT_EQ(v->getDragMode(), Brush_view::kTube);
     EXPECT_EQ(effectCount("other button.mp3"), 2);
 }
@@ -208,8 +208,8 @@ TEST_F(PasteStageTest, ALaterSceneOpensAtBrushing) {
     // back key and in again, as a replay through the bath comes in.
     Brush_view* v = holdTube();
     ASSERT_NE(v, nullptr);
-    for (size_t i = 0; i < Brush_view::kCheckpoints.size(); ++i) markByHand(v, i);
-    up(v, Brush_view::kTubeHome);
+    for (size_t i = 0; i < kCheckpointRows.size(); ++i) markByHand(v, i);
+    up(v, kTubeHome);
     TestClock::tickUntil([] { return bath_view && !inTransition(); }, 120);
     ASSERT_TRUE(bath_view);
     TestClock::tickSeconds(1.1);

@@ -23,6 +23,16 @@ using hubtest::running;
 using hubtest::hostCalls;
 using hubtest::runningScreen;
 
+// The scene's places, written out here (not read from Brush_view, so that a
+// wrong entry there shows): the paste stage's eleven
+// checkpoints and the tube's home, the brushing stage's rest points.
+inline const std::vector<Vec2> kCheckpointRows = {Vec2(408, 364), Vec2(393, 372), Vec2(378, 384), Vec2(360, 397),
+                                                  Vec2(337, 408), Vec2(314, 424), Vec2(311, 440), Vec2(361, 394),
+                                                  Vec2(390, 391), Vec2(410, 370), Vec2(410, 352)};
+inline const Vec2 kTubeHome(806, 545);
+inline const Vec2 kBrushRest(952, 143);
+inline const Vec2 kGlassArrival(930, 153);
+
 class BrushTest : public hubtest::HubTest {
 protected:
     void SetUp() override {
@@ -69,11 +79,11 @@ protected:
     // each checkpoint in turn until it is marked, the tube let go.
     void pasteAll(Brush_view* v) {
         TestClock::tickSeconds(0.2);
-        down(v, Brush_view::kTubeHome);
-        for (size_t i = 0; i < Brush_view::kCheckpoints.size(); ++i)
+        down(v, kTubeHome);
+        for (size_t i = 0; i < kCheckpointRows.size(); ++i)
             for (int n = 0; n < 14 && !v->isCheckpointMarked(i); ++n)
-                move(v, Brush_view::kCheckpoints[i] + Vec2(180.f + static_cast<float>(n % 2) * 2.f, 150.f));
-        up(v, Brush_view::kTubeHome);
+                move(v, kCheckpointRows[i] + Vec2(180.f + static_cast<float>(n % 2) * 2.f, 150.f));
+        up(v, kTubeHome);
     }
     // Brushing to its end (41 moves with the hit box over the foam), then the
     // glass, once it has slid in, carried to the mouth: the gargle.
@@ -86,7 +96,7 @@ protected:
         up(v, finger);
         TestClock::tickSeconds(1.1);
         const Rect& m = Brush_view::kMouth;
-        down(v, Brush_view::kGlassArrival);
+        down(v, kGlassArrival);
         move(v, Vec2(m.getMidX(), m.getMidY()) + Vec2(40, -100));
         up(v, Vec2(m.getMidX(), m.getMidY()) + Vec2(40, -100));  // while input is off
     }

@@ -7,6 +7,7 @@
 // toolkit supports build their fixtures on these.
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,21 @@ inline std::string runningScreen() {
 }
 
 inline plat::UserDefault* store() { return plat::UserDefault::getInstance(); }
+
+// The character's slots that the screens hide or fade, written out here
+// (not read from the screens' own tables, so that a wrong entry there shows).
+inline const std::vector<std::string> kClothesSlots = {"Shirt", "L_Slive", "R_Slive", "Pent"};
+inline const std::vector<std::string> kFaceBubbleSlots = {"Face_Bubbles/_0000_01", "Face_Bubbles/_0001_02"};
+// One per dirt patch 1..8 of the bath.
+inline const std::vector<std::string> kDirtSlots = {
+    "body cuts/_0003_01", "body cuts/_0007_05", "body cuts/_0005_03", "body cuts/_0006_04",
+    "body cuts/_0004_02", "body cuts/_0008_06", "face cuts/_0001_01", "face cuts/_0002_02"};
+// Lists joined in order.
+inline std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> lists) {
+    std::vector<std::string> out;
+    for (const auto& l : lists) out.insert(out.end(), l.begin(), l.end());
+    return out;
+}
 
 // A new process's world, set up and taken down around each test.
 class GameWorld {

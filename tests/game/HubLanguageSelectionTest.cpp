@@ -109,6 +109,11 @@ TEST_F(LanguageSelectionTest, BuildOnTheMainScreen) {
     EXPECT_FLOAT_EQ(close->getScaleX(), 1.0f);
     EXPECT_EQ(close->getParent()->getPosition(), Vec2(880, 691));
     EXPECT_EQ(close->getParent()->getLocalZOrder(), 10);
+    // The buttons' grid (this window's factors are 1).
+    const std::vector<Vec2> kGrid = {Vec2(269, 594), Vec2(440, 594), Vec2(605, 594), Vec2(765, 594),
+                                     Vec2(269, 393), Vec2(440, 393), Vec2(605, 393), Vec2(765, 393),
+                                     Vec2(269, 201), Vec2(440, 201), Vec2(605, 201)};
+    ASSERT_EQ(LanguageSelection::kLanguageButtons, 11);
     for (int i = 0; i < LanguageSelection::kLanguageButtons; ++i) {
         plat::MenuItemImage* item = popup->getLanguageItem(i);
         ASSERT_NE(item, nullptr);
@@ -117,9 +122,7 @@ TEST_F(LanguageSelectionTest, BuildOnTheMainScreen) {
         auto* picture = dynamic_cast<plat::Sprite*>(item->getNormalImage());
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->getPictureName(), plat::formatString("Language_%d.png", i));
-        EXPECT_EQ(item->getParent()->getPosition(),
-                  Vec2(LanguageSelection::kButtonSpots[static_cast<size_t>(i)][0],
-                       LanguageSelection::kButtonSpots[static_cast<size_t>(i)][1]));
+        EXPECT_EQ(item->getParent()->getPosition(), kGrid[static_cast<size_t>(i)]);
     }
 
     // The panel takes the touches it covers; pressing it does nothing.

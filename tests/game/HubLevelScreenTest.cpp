@@ -177,7 +177,7 @@ TEST_F(LevelScreenTest, HousesAndPlatesOpenTheirActivity) {
     };
     std::vector<Case> cases;
     for (int k = 1; k <= 6; ++k) {
-        const LevelScreen::House& h = LevelScreen::kHouses[static_cast<size_t>(k - 1)];
+        const HouseRow& h = kHouseRows[static_cast<size_t>(k - 1)];
         cases.push_back({h.picture, h.at, k});
         cases.push_back({h.englishPlate, h.plateAt + Vec2(0, 55), k});
     }
@@ -208,7 +208,7 @@ TEST_F(LevelScreenTest, PlatesByLanguage) {
         LevelScreen* map = freshMap(true, 0.f);
         const bool english = device[0] == '\0';
         for (int k = 1; k <= 6; ++k) {
-            const LevelScreen::House& h = LevelScreen::kHouses[static_cast<size_t>(k - 1)];
+            const HouseRow& h = kHouseRows[static_cast<size_t>(k - 1)];
             plat::Sprite* plate = map->getPlate(k);
             EXPECT_EQ(plate->getPosition(), h.plateAt);
             EXPECT_EQ(plate->getAnchorPoint(), Vec2(0.5f, 0.f));
@@ -307,7 +307,7 @@ TEST_F(LevelScreenTest, BuildReportsAndLaysOut) {
     EXPECT_EQ(map->getBackground()->getAnchorPoint(), Vec2(0, 0));
     EXPECT_GE(map->getBackground()->getContentSize().height, 1368.f);
     for (int k = 1; k <= 6; ++k) {
-        EXPECT_EQ(map->getHouse(k)->getPosition(), LevelScreen::kHouses[static_cast<size_t>(k - 1)].at);
+        EXPECT_EQ(map->getHouse(k)->getPosition(), kHouseRows[static_cast<size_t>(k - 1)].at);
         EXPECT_FLOAT_EQ(map->getHouse(k)->getScaleX(), 0.85f);
     }
     EXPECT_FLOAT_EQ(map->getCharacter()->getScaleX(), 0.3f);
@@ -339,7 +339,7 @@ TEST_F(LevelScreenTest, HouseTapOpensItsActivityHalfASecondLater) {
     const char* scenes[] = {"BathView", "MakeupView", "DressUpView", "FoodView", "NightView", "SleepingView"};
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(scenes[k - 1]);
-        const Vec2 house = LevelScreen::kHouses[static_cast<size_t>(k - 1)].at;
+        const Vec2 house = kHouseRows[static_cast<size_t>(k - 1)].at;
         const float mapY = mapYShowing(house);
         LevelScreen* map = freshMap(true, mapY);
         isFirstTime = false;

@@ -39,7 +39,7 @@ protected:
         TestClock::tick();
         plat::Director::getInstance()->getEventDispatcher()->setEnabled(true);
         auto* map = screen<LevelScreen>();
-        tap(worldOf(map->getMapLayer(), LevelScreen::kHouses[static_cast<size_t>(k - 1)].at));
+        tap(worldOf(map->getMapLayer(), kHouseRows[static_cast<size_t>(k - 1)].at));
         TestClock::tickSeconds(0.6);
         TestClock::tickUntil([] { return !inTransition(); });
         TestClock::tickSeconds(1.1);  // the back key is registered

@@ -43,6 +43,24 @@ inline GameApplication* application() {
 // The world (design) point of `local` in `node`'s own coordinates.
 inline plat::Vec2 worldOf(const plat::Node* node, const plat::Vec2& local) { return node->convertToWorldSpace(local); }
 
+// The level map's houses and plates, activity k at [k - 1], written out here
+// (not read from LevelScreen's own table).
+struct HouseRow {
+    const char* picture;
+    plat::Vec2 at;
+    plat::Vec2 plateAt;
+    const char* englishPlate;
+    const char* textKey;
+};
+inline const std::vector<HouseRow> kHouseRows = {
+    {"LS_Bath_view.png", plat::Vec2(222, 231), plat::Vec2(388, 105), "Bath_view_2.png", "Bath"},
+    {"LS_Makup_View.png", plat::Vec2(851, 427), plat::Vec2(910, 274), "Makeup_view.png", "Makeup"},
+    {"LS_Dress_up_view.png", plat::Vec2(230, 544), plat::Vec2(366, 400), "Dress_up_View.png", "DRESSUP"},
+    {"LS_food_view_1.png", plat::Vec2(565, 703), plat::Vec2(413, 641), "Food_view.png", "Food"},
+    {"LS_night_view_1.png", plat::Vec2(623, 1060), plat::Vec2(451, 950), "Night_view_.png", "Night View"},
+    {"LS_sleeping-house.png", plat::Vec2(372, 1317), plat::Vec2(503, 1151), "Sleepint_view.png", "Sleeping"},
+};
+
 // The world point of the centre of `node`'s bounding box.
 inline plat::Vec2 centreOf(const plat::Node* node) {
     const plat::Rect box = node->getBoundingBox();

@@ -31,7 +31,7 @@ struct Gesture {
 inline Gesture gestureFor(const FoodView& f) {
     switch (f.getStep().kind) {
         case FoodKind::Milk: return {Vec2(266, 300), Vec2(470, 480), Vec2(150, 620)};
-        case FoodKind::Pieces: return {FoodPieces::pieceHome(), Vec2(511, 372), Vec2(205, 620)};
+        case FoodKind::Pieces: return {Vec2(205, 213), Vec2(511, 372), Vec2(205, 620)};
         case FoodKind::Honey: return {f.honeyDrop->getPosition(), Vec2(511, 372), Vec2(148, 650)};
         case FoodKind::Lid: return {Vec2(845, 204), Vec2(511, 372), Vec2(845, 600)};
         case FoodKind::Mixer: {
@@ -77,19 +77,24 @@ protected:
     }
 
     // The step's item taken to its target (the mixer: the switch tapped);
-    // returns at the move that dropped it, so the step's time line starts now.
-    void finishStep() {
+    // returns at the move that dropped it (the mixer: one frame after the
+    // touch down), so the step's time line starts now. Returns the time that
+    // the drop or the touch down is stamped with.
+    double finishStep() {
         const Gesture g = gestureFor(*food());
         if (food()->getStep().kind == FoodKind::Mixer) {
+            const double at = plat::Recorder::instance().time();
             tapLayer(g.grab);
-            return;
+            return at;
         }
         down(g.grab);
         for (int i = 1; i <= 6 && food()->dragState == 1; ++i) {
             TestClock::tick();
             move(g.grab + (g.onTarget - g.grab) * (static_cast<float>(i) / 6));
         }
+        const double at = plat::Recorder::instance().time();
         up(g.onTarget);  // input is off by now: the step never sees it
+        return at;
     }
     // The step's item taken off its target and let go there.
     void releaseOff() {

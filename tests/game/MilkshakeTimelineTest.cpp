@@ -50,9 +50,9 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
         FoodView* f = openStep(n);
         EXPECT_EQ(f->piece->getPictureName(), plat::formatString("FV_CV_Chocolate-Piece_%d.png", n));
         EXPECT_EQ(f->piece->getPosition(), Vec2(-335, 213));
-        EXPECT_EQ(f->lid->getPosition(), FoodPieces::lidAway());
+        EXPECT_EQ(f->lid->getPosition(), Vec2(845 + 700, 204)) << "out of sight on the right";
         TestClock::tickSeconds(1.75);
-        EXPECT_EQ(f->piece->getPosition(), FoodPieces::pieceHome()) << "slid in by 1.7 s";
+        EXPECT_EQ(f->piece->getPosition(), Vec2(205, 213)) << "slid in by 1.7 s";
     }
     FoodView* f = openStep(15);
     EXPECT_EQ(f->honeyBarrel->getPosition(), Vec2(148, 317));
@@ -70,7 +70,7 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
     EXPECT_FALSE(f->milkPour->isVisible());
     EXPECT_EQ(f->milkPour->getLocalZOrder(), 2);
     TestClock::tickSeconds(1.95);
-    EXPECT_EQ(f->milkPacket->getPosition(), FoodMilk::packetHome());
+    EXPECT_EQ(f->milkPacket->getPosition(), Vec2(266, 248));
     EXPECT_EQ(f->cupBack->getPosition(), Vec2(503, 313));
     EXPECT_EQ(f->cupFront->getPosition(), Vec2(503, 313));
 
@@ -80,7 +80,7 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
     EXPECT_EQ(f->lid->getPosition(), Vec2(845, 204));
 
     f = openStep(12);
-    EXPECT_EQ(f->lid->getPosition(), FoodLid::onTheCup());
+    EXPECT_EQ(f->lid->getPosition(), Vec2(520, 439)) << "on the cup";
     EXPECT_FALSE(f->markers[1]->isVisible());
     EXPECT_EQ(f->arrow->getPosition(), Vec2(744, 283));
     EXPECT_EQ(f->arrow->getScaleX(), 1.0f);
@@ -100,7 +100,7 @@ TEST_F(MilkshakeTimelineTest, ContentPerStep) {
         EXPECT_EQ(f->jugStream->getLocalZOrder(), 3);
         EXPECT_FALSE(f->jugStream->isVisible());
         TestClock::tickSeconds(1.55);
-        EXPECT_EQ(f->jug->getPosition(), FoodGlass::jugHome());
+        EXPECT_EQ(f->jug->getPosition(), Vec2(833, 220));
     }
 }
 
@@ -175,35 +175,41 @@ TEST_F(MilkshakeTimelineTest, MilkPours) {
     TestClock::tickSeconds(0.1);
     EXPECT_EQ(effects("OBJECT OUT.mp3"), 1) << "from 1.8 s";
     TestClock::tickSeconds(0.5);
-    EXPECT_LT(f->milkPacket->getPositionX(), FoodMilk::packetHome().x) << "on its way out to the left";
+    EXPECT_LT(f->milkPacket->getPositionX(), 266) << "on its way out to the left";
 }
 
+// Each sound starts exactly its delay after the drop or the switch (the
+// frame the touch is stamped with), and the burst with it; no sound comes a
+// frame early.
 TEST_F(MilkshakeTimelineTest, SoundsAfterTheDrop) {
     const struct {
         int step;
         const char* sound;
-        float after;
-    } cases[] = {{4, "ingredient put.mp3", 0.3f},
-                 {15, "ingredient put.mp3", 0.3f},
-                 {5, "Mixer lid close.mp3", 0.2f},
-                 {6, "Mixer Run sound.mp3", 0.15f},
-                 {7, "juice pour in glass.mp3", 1.1f},
-                 {7, "OBJECT OUT.mp3", 2.7f}};
+        double after;
+    } cases[] = {{3, "milk pour.mp3", 0.4},           {3, "OBJECT OUT.mp3", 1.8},
+                 {3, "PARTICLE 1.mp3", 1.55},          {4, "ingredient put.mp3", 0.3},
+                 {15, "ingredient put.mp3", 0.3},      {5, "Mixer lid close.mp3", 0.2},
+                 {6, "mixer on off.mp3", 0.0},         {6, "Mixer Run sound.mp3", 0.15},
+                 {6, "PARTICLE 1.mp3", 3.5},           {7, "juice pour in glass.mp3", 1.1},
+                 {7, "OBJECT OUT.mp3", 2.7},           {7, "PARTICLE 1.mp3", 3.1},
+                 {26, "juice pour in glass.mp3", 1.1}, {26, "OBJECT OUT.mp3", 2.7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(plat::formatString("%d %s", c.step, c.sound));
         openSettled(c.step);
-        finishStep();
-        TestClock::tickSeconds(c.after - 0.05);
-        EXPECT_EQ(effects(c.sound), 0);
-        TestClock::tickSeconds(0.1);
-        EXPECT_EQ(effects(c.sound), 1);
+        const double at = finishStep();
+        TestClock::tickSeconds(c.after + 0.1);
+        std::vector<double> times;
+        for (const plat::RecordedEvent& e : plat::Recorder::instance().eventsOf("audio", "op", plat::Value("effect")))
+            if (e.get("file").asString() == c.sound) times.push_back(e.time - at);
+        ASSERT_EQ(times.size(), 1u);
+        EXPECT_NEAR(times[0], c.after, 1e-6);  // well inside a frame
     }
 }
 
 TEST_F(MilkshakeTimelineTest, TheMixer) {
     FoodView* f = openSettled(19);
     // A touch beside the switch does nothing.
-    const plat::Rect s = FoodMixer::switchBox();
+    const plat::Rect s(483, 151, 80, 80);  // the blender's switch
     tapLayer(Vec2(s.getMaxX() + 2, s.getMidY()));
     EXPECT_TRUE(f->arrow->isVisible());
     EXPECT_FALSE(f->isBusy());
@@ -219,7 +225,7 @@ TEST_F(MilkshakeTimelineTest, TheMixer) {
     auto juices = spritesShowing("FV_CV_19_JuiceAni_1.png");
     ASSERT_EQ(juices.size(), 1u);
     plat::Sprite* juice = juices[0];
-    EXPECT_EQ(juice->getPosition(), FoodMixer::juiceSpot());
+    EXPECT_EQ(juice->getPosition(), Vec2(518, 340));
     EXPECT_EQ(juice->getLocalZOrder(), 0);
     EXPECT_LT(juice->getLocalZOrder(), f->cupFront->getLocalZOrder());
 

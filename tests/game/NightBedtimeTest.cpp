@@ -27,6 +27,11 @@ namespace {
 using plat::TestClock;
 using plat::Vec2;
 
+// Bedtime hides the face bubbles and the dirt (the clothes stay on).
+std::vector<std::string> bedtimeHiddenSlots() {
+    return gametest::joined({gametest::kFaceBubbleSlots, gametest::kDirtSlots});
+}
+
 const std::vector<std::string> kPraise = {"I like it.mp3", "Well Done.mp3", "That was perfect.mp3", "Wow.mp3",
                                           "Very Good.mp3", "Amazing.mp3"};
 
@@ -89,7 +94,7 @@ TEST_F(BedtimeTest, BuildsTheSleepingCharacterTheBarAndTheCreatures) {
     EXPECT_FLOAT_EQ(c->getScaleY(), 0.5f);
     EXPECT_EQ(c->getCurrent(1)->getAnimationName(), "Sleeping");
     EXPECT_FALSE(c->getCurrent(1)->getLoop());
-    for (const char* slot : SleepingView::kHiddenSlots) EXPECT_EQ(c->findSlot(slot)->getColor().a, 0.f) << slot;
+    for (const std::string& slot : bedtimeHiddenSlots()) EXPECT_EQ(c->findSlot(slot)->getColor().a, 0.f) << slot;
     EXPECT_EQ(c->findSlot("Body")->getColor().a, 1.f);
     EXPECT_EQ(v->getSnoring()->getParent(), c);
     EXPECT_EQ(v->getSnoring()->getPosition(), Vec2(210, 1279));
@@ -125,7 +130,7 @@ TEST_F(BedtimeTest, BuildsTheSleepingCharacterTheBarAndTheCreatures) {
 TEST_F(BedtimeTest, ThePackCharacterHasEverySlotAndTheStir) {
     SleepingView* v = open<SleepingView>();
     plat::SkeletonAnimation* c = v->getCharacter();
-    for (const char* slot : SleepingView::kHiddenSlots) {
+    for (const std::string& slot : bedtimeHiddenSlots()) {
         ASSERT_NE(c->findSlot(slot), nullptr) << slot;
         EXPECT_EQ(c->findSlot(slot)->getColor().a, 0.f) << slot;
     }

@@ -36,6 +36,13 @@ CF::Plan bothTurns() {
     return plan;
 }
 
+// Nothing in the game's behaviour needs a creature's numbers drawn in one
+// order rather than another. This order is pinned because the committed
+// scripts rely on it: with the default seed it decides every creature's
+// path, and tests/desktop/scripts/bedtime_to_home.txt taps the blue bugs
+// where those paths take them (tools/bedtime_taps.py), so another order
+// would make its taps miss and change the night garden's and bedtime's
+// traces.
 TEST(CreatureFlightTest, DrawsPositionsThenTimesInOrder) {
     // start x, start y, leg-1 x, leg-1 y, leg-2 x, leg-2 y, back x, back y,
     // leg-1 time, leg-2 time, leg-2 angle.
@@ -118,7 +125,9 @@ TEST_F(CreatureFlightLoopTest, EveryPassFliesTheSamePathAndShowsATappedCreatureA
     EXPECT_EQ(again.leg1Target, p.leg1Target);
     EXPECT_EQ(again.back, p.back);
 
-    double t = 0;  // seconds since the loop was run
+    // The time of the last frame run, from the loop's run; run between
+    // frames, the loop starts at the next frame's time.
+    double t = -1.0 / 60;
     auto runTo = [&t](double until) {
         while (t < until) {
             TestClock::tick();

@@ -1,7 +1,9 @@
-// The life of one touch: claims, one pointer at a time, locations and the
-// exact-fit conversion from view pixels to design units.
+// The life of one touch: claims, one pointer at a time, locations, the
+// exact-fit conversion from view pixels to design units, and the clock of
+// what a touch starts.
 
 #include "InputTestSupport.h"
+#include "plat/actions/Actions.h"
 #include "plat/core/Log.h"
 
 namespace plat::test {
@@ -246,6 +248,30 @@ TEST_F(InputTest, TouchLocationInNodeSpaceFollowsTheFrameAndEveryAncestor) {
     EXPECT_EQ(scene_->convertTouchToNodeSpace(nullptr), Vec2::ZERO);
     setLogToStderr(true);
     EXPECT_EQ(Recorder::instance().eventsOf("log").size(), 2u) << "the two lines of the assertion report";
+}
+
+// A sequence that a touch starts between frames counts from the time the
+// touch is stamped with (the next frame's): its delay ends a whole delay
+// later, as a timer scheduled by the same touch fires.
+TEST_F(InputTest, AnActionStartedByATouchCountsFromTheTouchsFrame) {
+    Node* button = addNode(scene_, 0);
+    std::vector<double> actionAt, timerAt;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [&](Touch*, Event*) {
+        auto mark = [](std::vector<double>& at) { at.push_back(Recorder::instance().time()); };
+        button->runAction(Sequence::create(DelayTime::create(0.15f), CallFunc::create([&] { mark(actionAt); })));
+        button->scheduleOnce([&](float) { mark(timerAt); }, 0.15f, "probe");
+        return true;
+    };
+    dispatcher()->addEventListenerWithSceneGraphPriority(l, button);
+    Director::getInstance()->mainLoop(kFrame);
+    ASSERT_TRUE(in_.touchDownAt(Vec2(512.f, 384.f)));
+    const std::vector<RecordedEvent> downs = inputEvents("touch");
+    ASSERT_EQ(downs.size(), 1u);
+    for (int i = 0; i < 20; ++i) Director::getInstance()->mainLoop(kFrame);
+    ASSERT_EQ(actionAt.size(), 1u);
+    EXPECT_NEAR(actionAt[0] - downs[0].time, 0.15, 1e-9) << "not 0.133: the frame before the touch is not counted";
+    EXPECT_EQ(actionAt, timerAt);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SceneTestFixture.h"
+#include "StartInFrame.h"
 #include "plat/scene/ActionManager.h"
 #include "plat/scene/Scene.h"
 
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(ActionTest, IntervalTimingCountsEveryStep) {
     ProbeLog& log = newLog();
-    node->runAction(ProbeAction::create(1.f, &log));
+    startInFrame(node, ProbeAction::create(1.f, &log));
     EXPECT_EQ(log.starts, 1) << "started when added";
     EXPECT_EQ(log.updates, 0) << "first step next frame";
     TestClock::tick(59);
@@ -40,6 +41,88 @@ TEST_F(ActionTest, IntervalTimingCountsEveryStep) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u) << "removed in the step it ended";
     TestClock::tick(5);
     EXPECT_EQ(log.updates, 60);
+}
+
+// Run between frames (the test body is where input comes from), an action
+// starts at the next frame's time: it steps there with dt 0 and ends a whole
+// duration after that frame, like a timer scheduled then.
+TEST_F(ActionTest, StartedBetweenFramesItCountsFromTheNextFramesTime) {
+    ProbeLog& log = newLog();
+    const int64_t startedAt = TestClock::frame();
+    node->runAction(ProbeAction::create(1.f, &log));
+    TestClock::tick();
+    EXPECT_EQ(log.ts, (std::vector<float>{0.f})) << "the dt before the start is not its own";
+    TestClock::tick(59);
+    EXPECT_EQ(log.stops, 0);
+    TestClock::tick();
+    EXPECT_EQ(log.stops, 1);
+    EXPECT_EQ(log.ts.back(), 1.f);
+    EXPECT_EQ(TestClock::frame() - 1 - startedAt, 60) << "1 s after the frame it is stamped with";
+}
+
+// Whatever starts an action, it ends a whole duration after the moment it
+// was started: the frame whose time the start has (between frames: the next
+// frame's). Durations of 0 are done in the first step the action gets.
+TEST_F(ActionTest, AnActionEndsItsDurationAfterItsStartWhateverTheOrigin) {
+    using Go = std::function<void(Node* owner)>;
+    struct Origin {
+        const char* what;
+        bool insideAFrame;
+        std::function<void(Node* node, const Go&)> from;
+    };
+    struct Entering : Scene {
+        Go go;
+        void onEnter() override {
+            Scene::onEnter();
+            go(this);
+        }
+    };
+    ProbeLog& carrier = newLog();
+    const std::vector<Origin> origins = {
+        {"input between frames", false, [](Node* n, const Go& go) { go(n); }},
+        {"queued host callback", false,
+         [](Node* n, const Go& go) {
+             Director::getInstance()->getScheduler()->performFunctionInMainThread([n, go] { go(n); });
+         }},
+        {"a timer", true,
+         [](Node* n, const Go& go) {
+             n->scheduleOnce([n, go](float) { go(n); }, 0.1f, "origin");
+         }},
+        {"an action's end", true,
+         [&carrier](Node* n, const Go& go) {
+             ProbeAction* a = ProbeAction::create(0.2f, &carrier);
+             a->onStop = [n, go](ProbeAction*) { go(n); };
+             n->runAction(a);
+         }},
+        {"a scene's entry", true,
+         [](Node*, const Go& go) {
+             auto* next = new Entering();
+             next->init();
+             next->autorelease();
+             next->go = go;
+             Director::getInstance()->replaceScene(next);
+         }},
+    };
+    for (const Origin& o : origins) {
+        for (float duration : {0.f, 0.5f, 1.f}) {
+            SetUp();
+            int64_t startedAt = -1;
+            std::vector<int64_t> ended;
+            ProbeLog& log = newLog();
+            o.from(node, [&](Node* owner) {
+                startedAt = TestClock::frame();
+                ProbeAction* a = ProbeAction::create(duration, &log);
+                a->onStop = [&](ProbeAction*) { ended.push_back(TestClock::frame()); };
+                owner->runAction(a);
+            });
+            TestClock::tick(150);
+            ASSERT_GE(startedAt, 0) << o.what;
+            int64_t frames = std::lround(duration / TestClock::kFrame);
+            if (frames == 0 && o.insideAFrame) frames = 1;
+            EXPECT_EQ(ended, (std::vector<int64_t>{startedAt + frames})) << o.what << ", duration " << duration;
+            TearDown();
+        }
+    }
 }
 
 TEST_F(ActionTest, ZeroDurationStartsUpdatesOnceAndStopsInOneStep) {
@@ -231,13 +314,36 @@ TEST_F(ActionTest, ActionsOfANodeNotRunningWaitForItsEntry) {
     EXPECT_EQ(log.starts, 1);
     TestClock::tick(10);
     EXPECT_EQ(log.updates, 0);
+    // Entered between frames: it counts from the next frame's time.
     scene->addChild(loose.get());
-    TestClock::tick();
-    EXPECT_EQ(log.updates, 1);
-    EXPECT_NEAR(log.ts[0], 1.f / 60.f, 1e-6);
+    TestClock::tick(2);
+    EXPECT_EQ(log.ts, (std::vector<float>{0.f, 1.f / 60.f}));
     loose->pause();
     TestClock::tick(10);
-    EXPECT_EQ(log.updates, 1);
+    EXPECT_EQ(log.updates, 2);
+    // Resumed between frames it counts from the next frame's time again;
+    // paused and resumed in the same gap, no time passed: the dt is its own.
+    loose->resume();
+    TestClock::tick();
+    EXPECT_NEAR(log.last(), 1.f / 60.f, 1e-6);
+    loose->pause();
+    loose->resume();
+    TestClock::tick();
+    EXPECT_NEAR(log.last(), 2.f / 60.f, 1e-6);
+    loose->removeFromParent();
+}
+
+// Entered during a frame (a scene change, a timer), the node's actions take
+// the next frame's dt whole.
+TEST_F(ActionTest, ActionsOfANodeEnteredInsideAFrameTakeTheNextDtWhole) {
+    ProbeLog& log = newLog();
+    RefPtr<Node> loose(Node::create());
+    loose->runAction(ProbeAction::create(1.f, &log));
+    TestClock::tick(10);
+    inNextFrame([&] { scene->addChild(loose.get()); });
+    TestClock::tick();
+    EXPECT_EQ(log.ts.size(), 1u);
+    EXPECT_NEAR(log.last(), 1.f / 60.f, 1e-6);
     loose->removeFromParent();
 }
 
@@ -283,7 +389,7 @@ public:
 
 TEST_F(ActionTest, ElapsedMovedByADerivedClassIsHonoured) {
     RefPtr<Rewinder> r(Rewinder::create(1.f));
-    node->runAction(r.get());
+    startInFrame(node, r.get());
     TestClock::tick(30);  // reaches 0.5, rewinds
     TestClock::tick(30);
     EXPECT_FALSE(r->isDone());

@@ -166,16 +166,17 @@ TEST_F(ProgressTimerTest, ProgressActions) {
     ProgressTimer* t = bar(10, 4, Vec2(0, 1), Vec2(1, 0));
     scene_->addChild(root_.get());
     t->setPercentage(20.f);
+    // Run between frames: the next frame is its start (a step of dt 0).
     t->runAction(ProgressTo::create(1.f, 80.f));
-    frames(30);
-    EXPECT_NEAR(t->getPercentage(), 50.f, 0.5f);
     frames(31);
+    EXPECT_NEAR(t->getPercentage(), 50.f, 0.5f);
+    frames(30);
     EXPECT_FLOAT_EQ(t->getPercentage(), 80.f);
     EXPECT_EQ(t->getNumberOfRunningActions(), 0u);
 
     t->runAction(ProgressFromTo::create(1.2f, 0.f, 100.f));
     EXPECT_FLOAT_EQ(t->getPercentage(), 80.f) << "nothing changes before the first step";
-    frames(36);
+    frames(37);
     EXPECT_NEAR(t->getPercentage(), 50.f, 0.5f);
     frames(40);
     EXPECT_FLOAT_EQ(t->getPercentage(), 100.f);

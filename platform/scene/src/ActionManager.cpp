@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "FrameGap.h"
 #include "plat/core/Log.h"
 #include "plat/scene/Action.h"
 #include "plat/scene/Node.h"
@@ -15,6 +16,7 @@ namespace {
 struct Slot {
     Action* action = nullptr;  // retained; null once removed
     uint64_t addedInUpdate = 0;
+    uint64_t aheadOfUpdate = 0;  // the update whose dt predates its start, 0 if none
 };
 
 struct TargetEntry {
@@ -31,8 +33,7 @@ struct ActionManager::Impl {
     std::unordered_map<const Node*, TargetEntry*> byTarget;
     std::unordered_set<const Action*> running;  // every live action, for duplicate checks
     std::unordered_set<const Node*> paused;
-    uint64_t updateSerial = 0;
-    uint64_t lastSerial = 0;
+    detail::FrameGap gap;  // numbers the updates; what starts between frames
     int busy = 0;  // nesting of calls that walk the tables; compaction waits for 0
     bool dirty = false;
 
@@ -74,7 +75,7 @@ struct ActionManager::Impl {
     }
 
     void compact() {
-        if (!dirty || updateSerial != 0 || busy != 0) return;
+        if (!dirty || gap.running() != 0 || busy != 0) return;
         dirty = false;
         Busy guard(*this);
         std::vector<TargetEntry*> dead;
@@ -129,7 +130,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     Impl::Busy busy(m);
     action->retain();
-    e->slots.push_back({action, m.updateSerial});
+    // Started between frames, at the next update's time: that update's dt
+    // passed before it.
+    e->slots.push_back({action, m.gap.running(), m.gap.aheadOf()});
     ++e->live;
     m.running.insert(action);
     // Started at once; stepped from the next update on (or the current
@@ -209,24 +212,37 @@ std::vector<Action*> ActionManager::getActionsOfTarget(const Node* target) const
 size_t ActionManager::getNumberOfTargets() const { return impl_->byTarget.size(); }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (target) impl_->paused.insert(target);
+    if (target && impl_->paused.insert(target).second) impl_->gap.notePause(target);
 }
 
-void ActionManager::resumeTarget(Node* target) { impl_->paused.erase(target); }
+void ActionManager::resumeTarget(Node* target) {
+    Impl& m = *impl_;
+    if (m.paused.erase(target) == 0) return;
+    // Resumed at the next update's time (a node entering from input): that
+    // update's dt passed while it was paused.
+    const uint64_t ahead = m.gap.resumedAheadOf(target);
+    if (ahead == 0) return;
+    if (TargetEntry* e = m.find(target))
+        for (Slot& s : e->slots) s.aheadOfUpdate = ahead;
+}
 
 bool ActionManager::isTargetPaused(const Node* target) const { return impl_->paused.count(target) != 0; }
 
-void ActionManager::forgetTarget(const Node* target) { impl_->paused.erase(target); }
+void ActionManager::forgetTarget(const Node* target) {
+    impl_->paused.erase(target);
+    impl_->gap.forget(target);
+}
+
+void ActionManager::markFrameEnd() { impl_->gap.markFrameEnd(); }
 
 void ActionManager::update(float dt) {
     Impl& m = *impl_;
-    if (m.updateSerial != 0) {
+    if (m.gap.running() != 0) {
         logModule("scene", "ActionManager::update called from inside an update; ignored");
         return;
     }
     m.compact();
-    m.updateSerial = ++m.lastSerial;
-    const uint64_t serial = m.updateSerial;
+    const uint64_t serial = m.gap.beginUpdate();
     Impl::Busy busy(m);
 
     // Index loops: entries and slots added now are appended (and skipped by
@@ -242,14 +258,14 @@ void ActionManager::update(float dt) {
             if (!s.action || s.addedInUpdate == serial) continue;
             if (m.paused.count(e->target)) break;  // paused by an earlier step
             RefPtr<Action> keep(s.action);
-            s.action->step(dt);
+            s.action->step(s.aheadOfUpdate == serial ? 0.f : dt);
             // Removed during its own step (stopped, or the target cleaned up)?
             if (e->dead || e->slots[i].action != s.action) continue;
             if (s.action->isDone()) m.removeSlot(e, i);
         }
     }
 
-    m.updateSerial = 0;  // the guard compacts on leaving
+    m.gap.endUpdate();  // the guard compacts on leaving
 }
 
 }  // namespace plat

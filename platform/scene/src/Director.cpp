@@ -282,6 +282,7 @@ void Director::mainLoop(float dt) {
     m.frames = n + 1;
     rec.setClock(m.frames, static_cast<double>(m.frames) * m.interval);
     m.scheduler->markFrameEnd();
+    m.actionManager->markFrameEnd();
 }
 
 int64_t Director::runRealTime(const std::function<bool()>& keepRunning, const std::function<void()>& beforeFrame) {
@@ -334,6 +335,7 @@ void Director::reset() {
     m.frames = 0;
     Recorder::instance().setClock(0, 0.0);
     m.scheduler->markFrameEnd();
+    m.actionManager->markFrameEnd();
 }
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "FrameGap.h"
 #include "plat/core/Log.h"
 
 namespace plat {
@@ -96,11 +97,8 @@ struct Scheduler::Impl {
     std::unordered_map<const void*, std::vector<TimerPtr>> timersByTarget;
 
     std::unordered_set<const void*> paused;
-    std::unordered_set<const void*> gapPaused;  // paused since the last frame's end
 
-    uint64_t updateSerial = 0;  // serial of the running update, 0 outside one
-    uint64_t lastSerial = 0;
-    bool clockAhead = false;  // between a frame's end and the next update
+    detail::FrameGap gap;  // numbers the updates; what starts between frames
     bool dirty = false;  // removed entries wait in the vectors
 
     std::mutex queueMutex;
@@ -125,9 +123,9 @@ struct Scheduler::Impl {
     }
 
     void addTimer(const TimerPtr& t) {
-        t->addedInUpdate = updateSerial;
+        t->addedInUpdate = gap.running();
         // Scheduled at the time the next update reaches: its dt is not ours.
-        if (updateSerial == 0 && clockAhead) t->aheadOfUpdate = lastSerial + 1;
+        t->aheadOfUpdate = gap.aheadOf();
         timers.push_back(t);
         timersByTarget[t->target].push_back(t);
     }
@@ -155,7 +153,7 @@ struct Scheduler::Impl {
     }
 
     void compact() {
-        if (!dirty || updateSerial != 0) return;
+        if (!dirty || gap.running() != 0) return;
         timers.erase(std::remove_if(timers.begin(), timers.end(), [](const TimerPtr& t) { return t->removed; }),
                      timers.end());
         updates.erase(std::remove_if(updates.begin(), updates.end(), [](const UpdatePtr& u) { return u->removed; }),
@@ -227,7 +225,7 @@ void Scheduler::scheduleUpdate(Node* target, bool paused) {
     if (impl_->updateByTarget.count(target)) return;
     auto e = std::make_shared<UpdateEntry>();
     e->target = target;
-    e->addedInUpdate = impl_->updateSerial;
+    e->addedInUpdate = impl_->gap.running();
     impl_->updates.push_back(e);
     impl_->updateByTarget[target] = e;
 }
@@ -327,7 +325,7 @@ void Scheduler::unscheduleAll() {
     impl_->timersByTarget.clear();
     impl_->updateByTarget.clear();
     impl_->paused.clear();
-    impl_->gapPaused.clear();
+    impl_->gap.forgetAll();
     impl_->dirty = true;
     impl_->compact();
 }
@@ -335,7 +333,7 @@ void Scheduler::unscheduleAll() {
 void Scheduler::forgetTarget(const void* target) {
     unscheduleAllForTarget(const_cast<void*>(target));
     impl_->paused.erase(target);
-    impl_->gapPaused.erase(target);
+    impl_->gap.forget(target);
 }
 
 // --- pausing -------------------------------------------------------------------
@@ -343,20 +341,19 @@ void Scheduler::forgetTarget(const void* target) {
 void Scheduler::pauseTarget(void* target) {
     if (!target) return;
     Impl& m = *impl_;
-    if (m.paused.insert(target).second && m.updateSerial == 0 && m.clockAhead) m.gapPaused.insert(target);
+    if (m.paused.insert(target).second) m.gap.notePause(target);
 }
 
 void Scheduler::resumeTarget(void* target) {
     Impl& m = *impl_;
-    bool pausedInThisGap = m.gapPaused.erase(target) != 0;
     if (m.paused.erase(target) == 0) return;
     // Resumed at the next update's time (a node entering from input): that
-    // update's dt passed while it was paused. A pause from the same gap
-    // lasted no time at all.
-    if (m.updateSerial != 0 || !m.clockAhead || pausedInThisGap) return;
+    // update's dt passed while it was paused.
+    const uint64_t ahead = m.gap.resumedAheadOf(target);
+    if (ahead == 0) return;
     auto it = m.timersByTarget.find(target);
     if (it == m.timersByTarget.end()) return;
-    for (const TimerPtr& t : it->second) t->aheadOfUpdate = m.lastSerial + 1;
+    for (const TimerPtr& t : it->second) t->aheadOfUpdate = ahead;
 }
 
 bool Scheduler::isTargetPaused(const void* target) const { return impl_->isPaused(target); }
@@ -365,15 +362,12 @@ bool Scheduler::isTargetPaused(const void* target) const { return impl_->isPause
 
 void Scheduler::update(float dt) {
     Impl& m = *impl_;
-    if (m.updateSerial != 0) {
+    if (m.gap.running() != 0) {
         logModule("scene", "Scheduler::update called from inside an update; ignored");
         return;
     }
     m.compact();
-    m.clockAhead = false;
-    m.gapPaused.clear();
-    m.updateSerial = ++m.lastSerial;
-    const uint64_t serial = m.updateSerial;
+    const uint64_t serial = m.gap.beginUpdate();
 
     if (m.systemUpdater) m.systemUpdater(dt);
 
@@ -392,11 +386,11 @@ void Scheduler::update(float dt) {
         m.advance(t, t->aheadOfUpdate == serial ? 0.f : dt);
     }
 
-    m.updateSerial = 0;
+    m.gap.endUpdate();
     m.compact();
 }
 
-void Scheduler::markFrameEnd() { impl_->clockAhead = true; }
+void Scheduler::markFrameEnd() { impl_->gap.markFrameEnd(); }
 
 // --- the main-thread queue -----------------------------------------------------
 

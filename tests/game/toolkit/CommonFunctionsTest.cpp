@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CommonFunctions.h"
+#include "StartInFrame.h"
 #include "ToolkitTestSupport.h"
 #include "plat/actions/Actions.h"
 #include "plat/render/LayerColor.h"
@@ -236,7 +237,7 @@ TEST_P(TapEffectTest, EndsAtScreenScaleWhateverTheScaleWas) {
     Sprite* button = createSprite(layer_, kPicture, Vec2(100, 100));
     button->setScale(c.startX, c.startY);
     button->runAction(MoveBy::create(2.f, Vec2(100, 0)));
-    TapEffect(button);
+    plat::test::inNextFrame([button] { TapEffect(button); });  // each tick one step of it
     EXPECT_EQ(button->getNumberOfRunningActions(), 2u);  // the move goes on
 
     float peak = 0.f, trough = 1e9f;
@@ -273,7 +274,7 @@ TEST_P(ScaleInOutTest, PulsesByAddingATenthAfterTheDelay) {
     startScreen();
     Sprite* node = createSprite(layer_, kPicture, Vec2(100, 100));
     node->setScale(c.sx, c.sy);
-    ScaleInOutEffect(node, 1.0f);
+    plat::test::inNextFrame([node] { ScaleInOutEffect(node, 1.0f); });
     ASSERT_NE(node->getActionByTag(kScaleInOutTag), nullptr);
 
     tickSeconds(1.0);  // the delay: unchanged
@@ -296,8 +297,10 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaleInOutTest, ::testing::Values(PulseCase{1.f
 TEST_F(ToolkitTest, ScaleInOutEffectTwiceStartsOnePulse) {
     startScreen();
     Sprite* node = createSprite(layer_, kPicture, Vec2(100, 100));
-    ScaleInOutEffect(node, 0.5f);
-    ScaleInOutEffect(node, 0.0f);  // while the first waits in its delay
+    plat::test::inNextFrame([node] {
+        ScaleInOutEffect(node, 0.5f);
+        ScaleInOutEffect(node, 0.0f);  // while the first waits in its delay
+    });
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     tickSeconds(0.75);
     node->setScale(3.f);
@@ -378,7 +381,7 @@ TEST_P(JellyTest, StepsThroughItsScalesAndEndsAtRest) {
     setDesignSize(2048, 960);  // POSX 2, POSY 1.25, screenScale 1.625
     startScreen();
     Sprite* sprite = createSprite(layer_, kPicture, Vec2(200, 100));
-    c.run(sprite);
+    plat::test::inNextFrame([&] { c.run(sprite); });
     tickSeconds(c.midSeconds);
     EXPECT_NEAR(sprite->getScaleX(), c.midScale.x, 1e-4) << c.name;
     EXPECT_NEAR(sprite->getScaleY(), c.midScale.y, 1e-4) << c.name;
@@ -408,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(Effects, JellyTest,
 TEST_F(ToolkitTest, BouncingJellyJumpsAndLandsWhereItStarted) {
     startScreen();
     Sprite* sprite = createSprite(layer_, kPicture, Vec2(200, 100));
-    MyEffect::BouncingJelly(sprite, 0.25f, 0.f);
+    plat::test::inNextFrame([sprite] { MyEffect::BouncingJelly(sprite, 0.25f, 0.f); });
     tickSeconds(0.75);  // the top of the jump (0.5 .. 1.0 s): 25 * POSY up
     EXPECT_NEAR(sprite->getPositionY(), 125.f, 1e-2);
     EXPECT_NEAR(sprite->getPositionX(), 200.f, 1e-3);

@@ -59,25 +59,28 @@ TEST_F(ToolkitTest, SoundActionLoopsForExactlyItsDuration) {
     startScreen();
     SoundAction* sound = SoundAction::create(kTwoSeconds, 4.f, 1);
     layer_->runAction(Sequence::create(sound, DelayTime::create(1.f)));
-    tick(239);  // the sequence takes its first step in the first of these frames
+    // Run between frames, the sequence starts at the next frame's time: its
+    // first step (dt 0) is the first of these frames.
+    tick(240);
     const unsigned id = sound->getID();
     ASSERT_NE(id, 0u);
     auto started = toolkittest::effectsOf(kTwoSeconds);
     ASSERT_EQ(started.size(), 1u);
     EXPECT_TRUE(started[0].get("loop").asBool());
     EXPECT_TRUE(playing(id));  // a looping clip of 2 s is past its first end
-    tick();                    // 240 frames: 4 s
+    tick();                    // 4 s after its start
     EXPECT_FALSE(playing(id));
     auto stopped = stopsOf(id);
     ASSERT_EQ(stopped.size(), 1u);
     EXPECT_TRUE(stopped[0].get("playing").asBool());
-    EXPECT_EQ(stopped[0].frame - started[0].frame, 239);
+    EXPECT_EQ(stopped[0].frame - started[0].frame, 240);
 }
 
 TEST_F(ToolkitTest, SoundActionLongerThanItsClipStopsTheEndedEffect) {
     startScreen();
     SoundAction* sound = SoundAction::create(kTwoSeconds, 5.f, 0);
     layer_->runAction(sound);
+    tick();  // its start: run between frames, it begins at the next frame's time
     tickSeconds(2.5);
     const unsigned id = sound->getID();
     EXPECT_FALSE(playing(id));  // silent after its 2 s
@@ -92,7 +95,7 @@ TEST_F(ToolkitTest, SoundActionLongerThanItsClipStopsTheEndedEffect) {
     auto stopped = stopsOf(id);
     ASSERT_EQ(stopped.size(), 1u);  // at 5 s, on the finished effect
     EXPECT_FALSE(stopped[0].get("playing").asBool());
-    EXPECT_NEAR(stopped[0].time - started[0].time, 5.0 - 1.0 / 60.0, 1e-6);
+    EXPECT_NEAR(stopped[0].time - started[0].time, 5.0, 1e-6);
 }
 
 TEST_F(ToolkitTest, StoppingTheSequenceStopsItsSoundAtOnce) {
@@ -223,7 +226,7 @@ TEST_F(SkeletonActionTest, AddAnimationActionQueuesOnceWhenTheSequenceReachesIt)
     // Another node runs it: only the skeleton named is acted on.
     layer_->runAction(Sequence::create(DelayTime::create(2.f), AddAnimationAction::create(rig_, "Walk", true, 0),
                                        DelayTime::create(3.f)));
-    tick(119);
+    tick(120);  // the start's own frame (it was run between frames) and 119 more
     EXPECT_TRUE(skeletonOps("add").empty());
     tick();  // 2 s
     auto added = skeletonOps("add");
@@ -284,9 +287,9 @@ TEST_F(ToolkitTest, TagChangeActionSetsTheTagWhenTheSequenceReachesIt) {
     // The busy-tag pulse of the buttons: tag 10 while it runs, then 1.
     button->runAction(
         Sequence::create(ScaleTo::create(0.2f, 1.1f), ScaleTo::create(0.2f, 1.f), TagChangeAction::create(1)));
-    tick(23);
+    tick(24);  // the start's own frame (it was run between frames) and 23 more
     EXPECT_EQ(button->getTag(), 10);
-    tick();
+    tick();  // 0.4 s
     EXPECT_EQ(button->getTag(), 1);
 }
 

@@ -12,13 +12,15 @@
 // a single step.
 //
 // Timing of ActionInterval: the first step counts its dt like every other
-// (an action started between frames n and n + 1 gets its first dt in frame
-// n + 1, and a 1 s action of 60 steps of 1/60 s ends in its 60th step); time
-// is summed in double precision, so float rounding never adds a step. A
-// derived class may move elapsed_ itself (a Repeat carrying leftover time):
-// step() then continues from the value it finds. update(t) gets t clamped to
-// 0..1, and update(1) comes exactly once, in the step that reaches the
-// duration; isDone() is true from then on. Negative dt counts as 0.
+// (an action started during frame n gets its first dt in frame n + 1, and a
+// 1 s action of 60 steps of 1/60 s ends in its 60th step; one started
+// between frames starts at the next frame's time, so the manager gives its
+// first step dt 0); time is summed in double precision, so float rounding
+// never adds a step. A derived class may move elapsed_ itself (a Repeat
+// carrying leftover time): step() then continues from the value it finds.
+// update(t) gets t clamped to 0..1, and update(1) comes exactly once, in the
+// step that reaches the duration; isDone() is true from then on. Negative dt
+// counts as 0.
 //
 // Stopping: everything that ends an action (the action manager, a Sequence
 // or Spawn stopping its running member, the game) goes through stopOnce(),

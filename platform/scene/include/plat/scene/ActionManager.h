@@ -16,6 +16,14 @@
 //  - addAction starts the action at once (startWithTarget). Adding an action
 //    that is already running is refused with the assertion report.
 //  - Targets step in the order they got their first action.
+//  - Timing follows the scheduler's timers: an action started during a frame
+//    first steps with the next frame's dt. Between markFrameEnd() and the
+//    next update the clock already reads that update's time, so an action
+//    started then (input between frames, work queued from other threads)
+//    first steps in that update with dt 0 and counts only the updates after
+//    it: a 1 s action ends 1 s after the frame the input is stamped with. A
+//    target resumed then (a node entering from input) likewise counts from
+//    that update's time, unless it was paused in the same gap.
 
 #include <cstddef>
 #include <memory>
@@ -54,6 +62,9 @@ public:
     void forgetTarget(const Node* target);
 
     void update(float dt);
+    // The director's clock has moved on to the next frame: until the next
+    // update, new actions start at that update's time (see above).
+    void markFrameEnd();
 
 private:
     struct Impl;

@@ -17,9 +17,10 @@
 //  7. the autorelease pool is drained, and the recorder's clock moves on to
 //     frame n + 1, so that what happens between frames (input injected by
 //     the host, which the input module dispatches at once) is stamped with
-//     the frame that follows it. Timers scheduled from then until the next
-//     update (input, queued work of step 2) count from that frame's time,
-//     so a delay d fires d after the frame the input is stamped with.
+//     the frame that follows it. Timers scheduled and actions started from
+//     then until the next update (input, queued work of step 2) count from
+//     that frame's time, so a delay d fires d after the frame the input is
+//     stamped with.
 //
 // Scene changes. runWithScene sets the first scene and replaceScene any
 // later one; neither acts at once: the change is applied in step 4 of the
