@@ -17,7 +17,8 @@
 // input), 300 frames running on from the moment reached.
 //
 // VELMORIN_BENCH_SHOTS=DIR writes each screen's frame as DIR/<screen>.png,
-// to see what is measured.
+// to see what is measured. VELMORIN_BENCH_ASSETS=DIR plays another asset
+// pack (a damaged or heavy one) in place of the placeholder pack.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -198,7 +199,8 @@ bool launchFresh() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "velmorin-bench-XXXXXX").string();
     if (!::mkdtemp(tmpl.data())) return false;
     plat::FileUtils::getInstance()->setWritablePath(tmpl + "/");
-    plat::FileUtils::getInstance()->setAssetRoots({VELMORIN_ASSETS_DIR});
+    const char* assets = std::getenv("VELMORIN_BENCH_ASSETS");
+    plat::FileUtils::getInstance()->setAssetRoots({assets ? assets : VELMORIN_ASSETS_DIR});
     plat::UserDefault::getInstance()->reset();
     plat::Device::setLanguageCode("en");
     plat::Application::setCurrentLanguageCode(plat::Device::getLanguageCode());

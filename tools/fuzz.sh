@@ -18,7 +18,7 @@ JOBS=${JOBS:-$(nproc)}
 
 bash tools/setup.sh --fuzz
 CC=clang-14 CXX=clang++-14 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVELMORIN_SANITIZE=ON -DVELMORIN_FUZZ=ON -DVELMORIN_BENCHMARKS=OFF >/dev/null
+  -DVELMORIN_SANITIZE=ON -DVELMORIN_FUZZ=ON -DVELMORIN_BENCHMARKS=OFF -DVELMORIN_WERROR=ON >/dev/null
 cmake --build "$BUILD" -j "$JOBS" --target fuzzers
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

@@ -44,6 +44,49 @@ TEST(Value, JsonEscapesControlCharactersAndQuotes) {
     EXPECT_EQ(v.toJson(), "{\"text\":\"a\\\"b\\\\c\\nd\\u0001\",\"n\":3}");
 }
 
+// Text quoted from a damaged file may hold any bytes: the JSON string stays
+// valid UTF-8, each byte that is no part of a well-formed character written
+// as U+FFFD, every well-formed character kept as it was.
+TEST(Value, JsonStringsAreAlwaysValidUtf8) {
+    const std::string R = "\xEF\xBF\xBD";  // U+FFFD
+    struct Case {
+        const char* what;
+        std::string in;
+        std::string out;  // between the quotes
+    } cases[] = {
+        {"ascii", "abc", "abc"},
+        {"two bytes", "\xC3\xA9", "\xC3\xA9"},
+        {"three bytes", "\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {"four bytes", "\xF0\x9F\x8E\x84", "\xF0\x9F\x8E\x84"},
+        {"U+FFFD itself", R, R},
+        {"the last code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+        {"lone continuation", "a\x80z", "a" + R + "z"},
+        {"continuations", "\xBF\x80", R + R},
+        {"overlong slash", "\xC0\xAF", R + R},
+        {"overlong NUL", "\xC0\x80", R + R},
+        {"overlong three bytes", "\xE0\x80\xAF", R + R + R},
+        {"overlong four bytes", "\xF0\x80\x80\xAF", R + R + R + R},
+        {"high surrogate", "\xED\xA0\x80", R + R + R},
+        {"low surrogate", "\xED\xBF\xBF", R + R + R},
+        {"surrogate pair", "\xED\xA0\xBD\xED\xB8\x80", R + R + R + R + R + R},
+        {"truncated two", "\xC3", R},
+        {"truncated three", "x\xE2\x82", "x" + R + R},
+        {"truncated four, then text", "\xF0\x9F\x8Eq", R + R + R + "q"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
+        {"F5 lead", "\xF5\x80\x80\x80", R + R + R + R},
+        {"FE and FF", "\xFE\xFF", R + R},
+        {"bad byte before an escape", "\xFF\"\n", R + "\\\"\\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out;
+        plat::appendJsonString(out, c.in);
+        EXPECT_EQ(out, "\"" + c.out + "\"");
+    }
+    // Through a value and a trace line alike.
+    EXPECT_EQ(Value(plat::ValueList{{"a\xFF", "\x80"}}).toJson(), "{\"a" + R + "\":\"" + R + "\"}");
+}
+
 TEST(Recorder, StampsEventsWithTheClockAndWritesJsonLines) {
     Recorder& r = Recorder::instance();
     r.clear();

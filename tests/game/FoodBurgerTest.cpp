@@ -193,7 +193,9 @@ TEST_F(FoodBurgerTest, VoicesByCount) {
         int spoken = 0;
         for (const char* v : voices) spoken += effects(v);
         EXPECT_EQ(spoken, c.clip[0] ? 1 : 0);
-        if (c.clip[0]) EXPECT_EQ(effects(c.clip), 1);
+        if (c.clip[0]) {
+            EXPECT_EQ(effects(c.clip), 1);
+        }
         EXPECT_EQ(stopAlls(), c.stops);
         EXPECT_EQ(effects("ingredient put.mp3"), 1);
         GameRandom::setSecondSource(nullptr);

@@ -83,7 +83,9 @@ TEST_F(FoodChainTest, StepTableSpotChecks) {
         EXPECT_FLOAT_EQ(f->background->getScaleX(), 1.3f) << "widened in the wide-screen profile";
         EXPECT_FLOAT_EQ(f->getScaleX(), 0.8f);
         EXPECT_EQ(f->menuLayer != nullptr, c.menu);
-        if (f->menuLayer) EXPECT_EQ(f->menuLayer->getLocalZOrder(), 100);
+        if (f->menuLayer) {
+            EXPECT_EQ(f->menuLayer->getLocalZOrder(), 100);
+        }
         ASSERT_NE(f->particleLayer, nullptr);
         EXPECT_EQ(f->particleLayer->getLocalZOrder(), 100);
 

@@ -246,7 +246,9 @@ TEST_F(FoodCuttingTest, PraiseOnTheCoinFromSevenClips) {
         int praised = 0;
         for (const char* clip : all) praised += effects(clip);
         EXPECT_EQ(praised, c.clip[0] ? 1 : 0);
-        if (c.clip[0]) EXPECT_EQ(effects(c.clip), 1);
+        if (c.clip[0]) {
+            EXPECT_EQ(effects(c.clip), 1);
+        }
         EXPECT_EQ(stopAlls(), 0) << "praise stops nothing";
         TearDown();
         SetUp();

@@ -418,6 +418,35 @@ TEST_F(RendererTest, TrianglesInterpolateVertexColours) {
         }
 }
 
+// The fill budget: each target starts a full one (twice its pixels), a
+// nested target has its own, and an amount that does not fit takes nothing.
+TEST_F(RendererTest, FillBudgetIsPerTargetAndNeverOverdrawn) {
+    Renderer r;
+    EXPECT_FALSE(r.spendFill(1.0)) << "no target, no budget";
+    std::vector<uint32_t> outer(10 * 10), inner(4 * 4);
+    r.pushTarget(outer.data(), 10, 10, AffineTransform::IDENTITY);
+    ASSERT_EQ(Renderer::FILL_BUDGET_TARGETS, 2.0);
+    struct Step {
+        double pixels;
+        bool taken;
+    };
+    for (const Step& s : {Step{150, true}, Step{60, false}, Step{50, true}, Step{std::nan(""), false}, Step{0, true},
+                          Step{1, false}}) {
+        SCOPED_TRACE(s.pixels);
+        if (s.pixels == 0) {
+            r.pushTarget(inner.data(), 4, 4, AffineTransform::IDENTITY);
+            EXPECT_TRUE(r.spendFill(32)) << "a nested target has its own budget";
+            EXPECT_FALSE(r.spendFill(1));
+            r.popTarget();
+        }
+        EXPECT_EQ(r.spendFill(s.pixels), s.taken);
+    }
+    r.popTarget();
+    r.pushTarget(outer.data(), 10, 10, AffineTransform::IDENTITY);
+    EXPECT_TRUE(r.spendFill(200)) << "the next frame starts afresh";
+    r.popTarget();
+}
+
 TEST_F(RendererTest, HelperThreadsDrawTheSamePixelsAsOneThread) {
     // Large enough to be shared out in bands.
     Node* root = Node::create();

@@ -22,9 +22,10 @@ protected:
         UiTest::SetUp();
         ParticleSystem::setGlobalSeed(7);
     }
-    // A system added to the running scene.
+    // A system added to the running scene: a file of tests/data/particles,
+    // or at a full path.
     ParticleSystem* load(const std::string& name) {
-        ParticleSystem* ps = ParticleSystem::create(kDir + name);
+        ParticleSystem* ps = ParticleSystem::create(name[0] == '/' ? name : kDir + name);
         if (ps) scene_->addChild(ps);
         return ps;
     }
@@ -374,6 +375,89 @@ TEST_F(ParticleTest, PixelsAfterAFewFramesAndTextureSwap) {
     ps->setTexture(solidTexture(2, 2, rgba(255, 255, 255)));
     f = renderNode(scene_, 64, 48);
     EXPECT_EQ(f.atUp(32, 24), rgba(0, 0, 255));
+}
+
+// Embedded texture data that does not decode is reported and decoded once a
+// run, however many systems (bursts) are made from the description; data
+// rewritten in the file is tried afresh.
+TEST_F(ParticleTest, FailedEmbeddedTextureIsRememberedForTheRun) {
+    ScratchFolder dir;
+    const std::string file = dir.file("burst.plist");
+    auto write = [&](const std::string& data) {
+        const std::string text = "<plist><dict><key>maxParticles</key><integer>5</integer>"
+                                 "<key>particleLifespan</key><real>1</real>"
+                                 "<key>textureFileName</key><string>gone.png</string>"
+                                 "<key>textureImageData</key><string>" + data + "</string></dict></plist>";
+        FILE* fp = std::fopen(file.c_str(), "wb");
+        std::fwrite(text.data(), 1, text.size(), fp);
+        std::fclose(fp);
+    };
+    struct Case {
+        const char* data;     // base64 text
+        const char* problem;  // what the one line says
+    };
+    for (const Case& c : {Case{"H4sIAAAAAAAAA0tMTAQAxXZWDwQAAAB4eXo=", "textureImageData does not inflate"},
+                          Case{"%%%%", "textureImageData is not base64"},
+                          Case{"", "texture \"gone.png\" not found and no embedded image"}}) {
+        SCOPED_TRACE(c.data);
+        write(c.data);
+        Recorder::instance().clear();
+        for (int burst = 0; burst < 3; ++burst) {
+            ParticleSystem* ps = load(file);
+            ASSERT_NE(ps, nullptr);
+            EXPECT_TRUE(ps->hasDescription());
+            EXPECT_EQ(ps->getTexture(), nullptr);
+        }
+        auto lines = logsTagged("ui");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].get("text").asString(), "particle description \"" + file + "\": " + c.problem);
+    }
+}
+
+// A legal description as heavy as one can be: its count is taken down to
+// what a frame can afford, its drawing stops at the renderer's fill budget,
+// and each bound is logged once, naming the file, however many systems are
+// made from it and frames drawn.
+TEST_F(ParticleTest, HeavyDescriptionIsBoundedAndLoggedOnce) {
+    ScratchFolder dir;
+    dir.writePng("white.png", 4, 4, rgba(255, 255, 255));
+    const std::string file = dir.file("heavy.plist");
+    const std::string text = "<plist><dict><key>maxParticles</key><integer>100000</integer>"
+                             "<key>emissionRate</key><real>1e9</real><key>particleLifespan</key><real>1000</real>"
+                             "<key>startParticleSize</key><real>2000</real>"
+                             "<key>finishParticleSize</key><real>2000</real>"
+                             "<key>startColorRed</key><real>1</real><key>startColorAlpha</key><real>1</real>"
+                             "<key>finishColorRed</key><real>1</real><key>finishColorAlpha</key><real>1</real>"
+                             "<key>textureFileName</key><string>white.png</string></dict></plist>";
+    FILE* fp = std::fopen(file.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), fp);
+    std::fclose(fp);
+
+    Renderer* renderer = Renderer::getInstance();
+    for (int burst = 0; burst < 2; ++burst) {
+        SCOPED_TRACE(burst);
+        ParticleSystem* ps = load(file);
+        ASSERT_NE(ps, nullptr);
+        ps->setPosition(Vec2(512, 384));
+        EXPECT_EQ(ps->getTotalParticles(), ParticleSystem::MAX_LIVE_PARTICLES);
+        frame();
+        EXPECT_EQ(ps->getParticleCount(), ParticleSystem::MAX_LIVE_PARTICLES);
+        // Every particle covers the frame: the budget (twice the frame's
+        // pixels) pays for one, so the frame is the clear and its two
+        // triangles, whatever the number of systems.
+        const uint64_t before = renderer->getDrawnCommandCount();
+        Frame f = renderNode(scene_, 1024, 768);
+        EXPECT_EQ(renderer->getDrawnCommandCount() - before, 3u);
+        EXPECT_EQ(f.atUp(0, 0), rgba(255, 0, 0));
+        EXPECT_EQ(f.atUp(1023, 767), rgba(255, 0, 0));
+    }
+    std::vector<std::string> lines;
+    for (const RecordedEvent& e : logsTagged("ui")) lines.push_back(e.get("text").asString());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "particle description \"" + file + "\": maxParticles 100000 is more than a frame can "
+                        "afford; 5000 used");
+    EXPECT_EQ(lines[1], "particle description \"" + file + "\": more particles than a frame can afford to draw; "
+                        "the rest are left out");
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plat/core/Utf8.h"
+
 namespace plat {
 
 Value::~Value() {
@@ -133,7 +135,15 @@ bool Value::operator==(const Value& o) const {
 
 void appendJsonString(std::string& out, const std::string& s) {
     out += '"';
-    for (unsigned char ch : s) {
+    for (size_t i = 0; i < s.size();) {
+        const unsigned char ch = static_cast<unsigned char>(s[i]);
+        if (ch >= 0x80) {
+            // Text from damaged files may hold any bytes: a well-formed
+            // character is written back as it was, every other byte as U+FFFD.
+            appendUtf8(out, decodeUtf8(s, i));
+            continue;
+        }
+        ++i;
         switch (ch) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;

@@ -1,13 +1,10 @@
 #include "plat/render/Image.h"
 
-#include <functional>
-#include <mutex>
-#include <unordered_map>
-
 #include <algorithm>
 #include <cstring>
 
 #include "plat/core/Log.h"
+#include "plat/render/DecodeFailures.h"
 #include "plat/render/PngCodec.h"
 #include "plat/storage/FileUtils.h"
 
@@ -38,41 +35,6 @@ Image* Image::createWithSize(int width, int height) {
     return createThrough(&Image::initWithSize, width, height);
 }
 
-namespace {
-
-// Pictures that failed to decode this run: the path, with a fingerprint of
-// the bytes that failed, so a rewritten file is read again.
-struct BadPictures {
-    std::mutex mutex;
-    std::unordered_map<std::string, std::string> fingerprints;
-};
-
-BadPictures& badPictures() {
-    static BadPictures* b = new BadPictures();  // lives for the process
-    return *b;
-}
-
-std::string fingerprint(const std::string& bytes) {
-    return std::to_string(std::hash<std::string>()(bytes)) + '/' + std::to_string(bytes.size());
-}
-
-// Good pictures, the usual case, cost one look-up by path: only a path that
-// failed before has its bytes fingerprinted.
-bool knownBad(const std::string& path, const std::string& bytes) {
-    BadPictures& b = badPictures();
-    std::lock_guard<std::mutex> lock(b.mutex);
-    auto it = b.fingerprints.find(path);
-    return it != b.fingerprints.end() && it->second == fingerprint(bytes);
-}
-
-void rememberBad(const std::string& path, const std::string& bytes) {
-    BadPictures& b = badPictures();
-    std::lock_guard<std::mutex> lock(b.mutex);
-    b.fingerprints[path] = fingerprint(bytes);
-}
-
-}  // namespace
-
 bool Image::initWithImageFile(const std::string& path) {
     if (path.empty()) {
         logModule("render", "Image: empty picture name");
@@ -86,12 +48,12 @@ bool Image::initWithImageFile(const std::string& path) {
     }
     // A picture that failed once is not decoded again while its bytes stay
     // the same (a screen may ask for it at every use): reported once a run.
-    if (knownBad(full, bytes)) return false;
+    if (DecodeFailures::isKnown(full, bytes)) return false;
     DecodedPng png;
     std::string error;
     if (!decodePng(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), png, error)) {
         logModule("render", "Image: cannot read PNG \"%s\": %s", path.c_str(), error.c_str());
-        rememberBad(full, bytes);
+        DecodeFailures::remember(full, bytes);
         return false;
     }
     width_ = png.width;

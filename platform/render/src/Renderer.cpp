@@ -56,6 +56,7 @@ struct Renderer::Impl {
         int height = 0;
         AffineTransform projection;
         std::vector<raster::Command> commands;
+        double fillLeft = 0.0;  // see spendFill
     };
     std::vector<Target> targets;
     uint64_t drawn = 0;
@@ -139,6 +140,7 @@ void Renderer::pushTarget(uint32_t* pixels, int width, int height, const AffineT
     t.width = width;
     t.height = height;
     t.projection = projection;
+    t.fillLeft = FILL_BUDGET_TARGETS * width * height;
     impl_->targets.push_back(std::move(t));
 }
 
@@ -152,6 +154,12 @@ bool Renderer::hasTarget() const { return !impl_->targets.empty(); }
 
 AffineTransform Renderer::getProjection() const {
     return impl_->targets.empty() ? AffineTransform::IDENTITY : impl_->targets.back().projection;
+}
+
+Size Renderer::getTargetSize() const {
+    if (impl_->targets.empty()) return Size(0.f, 0.f);
+    const Impl::Target& t = impl_->targets.back();
+    return Size(static_cast<float>(t.width), static_cast<float>(t.height));
 }
 
 void Renderer::clear(const Color4F& color) {
@@ -174,6 +182,13 @@ void Renderer::clear(const Color4F& color) {
 
 void Renderer::render() {
     if (Impl::Target* t = impl_->current()) impl_->flush(*t);
+}
+
+bool Renderer::spendFill(double pixels) {
+    Impl::Target* t = impl_->current();
+    if (!t || !(pixels <= t->fillLeft)) return false;
+    t->fillLeft -= pixels;
+    return true;
 }
 
 uint64_t Renderer::getDrawnCommandCount() const { return impl_->drawn; }

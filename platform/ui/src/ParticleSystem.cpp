@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "plat/core/Log.h"
+#include "plat/render/DecodeFailures.h"
 #include "plat/render/Image.h"
 #include "plat/render/Texture2D.h"
 #include "plat/render/TextureCache.h"
@@ -71,6 +73,32 @@ private:
     const ValueMap& dict_;
     const std::string& file_;
 };
+
+// The work bound (see the header).
+constexpr int kLiveBound = ParticleSystem::MAX_LIVE_PARTICLES;
+constexpr double kParticleCharge = ParticleSystem::PARTICLE_CHARGE_PIXELS;
+
+// Each description that meets a bound is reported once a run, whatever
+// number of systems it makes (a burst is made anew at every use).
+void reportBoundOnce(const std::string& file, const char* what) {
+    static std::set<std::string> reported;
+    if (!reported.insert(file + '\n' + what).second) return;
+    logModule("ui", "particle description \"%s\": %s", file.c_str(), what);
+}
+
+// Pixels of the target that a quad's corners (target pixels) span, box clipped to the target.
+double clippedBoxArea(const Vec2* corners, float width, float height) {
+    float x0 = corners[0].x, x1 = corners[0].x, y0 = corners[0].y, y1 = corners[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corners[i].x);
+        x1 = std::max(x1, corners[i].x);
+        y0 = std::min(y0, corners[i].y);
+        y1 = std::max(y1, corners[i].y);
+    }
+    const double w = std::min<double>(x1, width) - std::max<double>(x0, 0.0);
+    const double h = std::min<double>(y1, height) - std::max<double>(y0, 0.0);
+    return w > 0.0 && h > 0.0 ? w * h : 0.0;  // NaN corners: nothing
+}
 
 bool validBlendFactor(int v) {
     return v == 0 || v == 1 || (v >= 0x0300 && v <= 0x0307);
@@ -209,7 +237,13 @@ bool ParticleSystem::initWithDictionary(const ValueMap& dict, const std::string&
         active_ = false;
         return true;
     }
-    if (!initWithTotalParticles(static_cast<int>(maxRead))) return false;
+    int count = static_cast<int>(maxRead);
+    if (count > kLiveBound) {
+        reportBoundOnce(file_, ("maxParticles " + std::to_string(count) + " is more than a frame can afford; " +
+                                std::to_string(kLiveBound) + " used").c_str());
+        count = kLiveBound;
+    }
+    if (!initWithTotalParticles(count)) return false;
     described_ = true;
 
     // Emitter.
@@ -303,39 +337,51 @@ bool ParticleSystem::loadTexture(const ValueMap& dict, const std::string& dirnam
     }
 
     // Embedded picture: base64 text (or a <data> element, already decoded).
+    // One that failed is not decoded again this run while the description
+    // holds the same data (a burst is made anew at every use).
     auto dataIt = dict.find("textureImageData");
+    const bool isData = dataIt != dict.end() && dataIt->second.getType() == Value::Type::DATA;
+    std::string source;
+    if (isData) source.assign(dataIt->second.asData().begin(), dataIt->second.asData().end());
+    else if (dataIt != dict.end()) source = dataIt->second.asString();
+    const std::string memoryKey = file_ + "#textureImageData";
+    if (DecodeFailures::isKnown(memoryKey, source)) return false;
+    Texture2D* tex = embeddedTexture(source, isData, name, path.empty() ? memoryKey : path);
+    if (!tex) {
+        DecodeFailures::remember(memoryKey, source);
+        return false;
+    }
+    setTexture(tex);
+    return true;
+}
+
+Texture2D* ParticleSystem::embeddedTexture(const std::string& source, bool isData, const std::string& name,
+                                           const std::string& cacheKey) {
     std::vector<uint8_t> packed;
     std::vector<uint8_t> bytes;
-    if (dataIt != dict.end() && dataIt->second.getType() == Value::Type::DATA) {
-        packed = dataIt->second.asData();
-    } else {
-        std::string encoded = dataIt == dict.end() ? std::string() : dataIt->second.asString();
-        if (!encoded.empty() && !Base64::decode(encoded, packed)) {
-            logModule("ui", "particle description \"%s\": textureImageData is not base64", file_.c_str());
-            return false;
-        }
+    if (isData) {
+        packed.assign(source.begin(), source.end());
+    } else if (!source.empty() && !Base64::decode(source, packed)) {
+        logModule("ui", "particle description \"%s\": textureImageData is not base64", file_.c_str());
+        return nullptr;
     }
     if (packed.empty()) {
         logModule("ui", "particle description \"%s\": texture \"%s\" not found and no embedded image", file_.c_str(),
                   name.c_str());
-        return false;
+        return nullptr;
     }
     if (looksLikePng(packed)) bytes = std::move(packed);
     else if (!inflateData(packed, bytes)) {
         logModule("ui", "particle description \"%s\": textureImageData does not inflate", file_.c_str());
-        return false;
+        return nullptr;
     }
     if (looksLikeTiff(bytes)) {
         logModule("ui", "particle description \"%s\": embedded TIFF textures are not supported", file_.c_str());
-        return false;
+        return nullptr;
     }
     RefPtr<Image> image(Image::createWithImageData(bytes.data(), bytes.size()));
-    if (!image) return false;  // the image reader logged why
-    std::string key = path.empty() ? file_ + "#textureImageData" : path;
-    Texture2D* tex = cache->addImage(image.get(), key);
-    if (!tex) return false;
-    setTexture(tex);
-    return true;
+    if (!image) return nullptr;  // the image reader logged why
+    return TextureCache::getInstance()->addImage(image.get(), cacheKey);
 }
 
 void ParticleSystem::setTexture(Texture2D* texture) {
@@ -494,12 +540,14 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
     const Color3B& tint = getDisplayedColor();
     float opacity = getDisplayedOpacity() / 255.f;
     auto byte = [](float v) { return static_cast<uint8_t>(std::lround(clamp01(v) * 255.f)); };
+    const Size target = renderer.getTargetSize();
 
     // Batches stay under the 16-bit index range.
     constexpr size_t kPerBatch = 16000;
     std::vector<TexturedVertex> vertices;
     std::vector<uint16_t> indices;
-    for (size_t first = 0; first < particles_.size(); first += kPerBatch) {
+    bool overBudget = false;
+    for (size_t first = 0; first < particles_.size() && !overBudget; first += kPerBatch) {
         size_t count = std::min(kPerBatch, particles_.size() - first);
         vertices.clear();
         indices.clear();
@@ -513,13 +561,22 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
             float r = -degToRad(p.rotation);
             float cr = std::cos(r), sr = std::sin(r);
             auto corner = [&](float x, float y) { return Vec2(c.x + x * cr - y * sr, c.y + x * sr + y * cr); };
+            const Vec2 corners[4] = {corner(-h, -h), corner(h, -h), corner(-h, h), corner(h, h)};
+            // 1. The fill budget: the particles after it are left out of this frame.
+            const Vec2 onTarget[4] = {transform.apply(corners[0]), transform.apply(corners[1]),
+                                      transform.apply(corners[2]), transform.apply(corners[3])};
+            if (!renderer.spendFill(kParticleCharge + clippedBoxArea(onTarget, target.width, target.height))) {
+                overBudget = true;
+                break;
+            }
+            // 2. The quad.
             Color4B col(byte(p.color.r * tint.r / 255.f), byte(p.color.g * tint.g / 255.f),
                         byte(p.color.b * tint.b / 255.f), byte(p.color.a * opacity));
             auto base = static_cast<uint16_t>(vertices.size());
-            vertices.push_back({corner(-h, -h), Vec2(0.f, 1.f), col});
-            vertices.push_back({corner(h, -h), Vec2(1.f, 1.f), col});
-            vertices.push_back({corner(-h, h), Vec2(0.f, 0.f), col});
-            vertices.push_back({corner(h, h), Vec2(1.f, 0.f), col});
+            vertices.push_back({corners[0], Vec2(0.f, 1.f), col});
+            vertices.push_back({corners[1], Vec2(1.f, 1.f), col});
+            vertices.push_back({corners[2], Vec2(0.f, 0.f), col});
+            vertices.push_back({corners[3], Vec2(1.f, 0.f), col});
             const uint16_t quad[6] = {base, static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 2),
                                       static_cast<uint16_t>(base + 1), static_cast<uint16_t>(base + 3),
                                       static_cast<uint16_t>(base + 2)};
@@ -528,6 +585,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& transform) 
         renderer.drawTriangles(texture_, vertices.data(), vertices.size(), indices.data(), indices.size(),
                                blendFunc_, transform);
     }
+    if (overBudget) reportBoundOnce(file_, "more particles than a frame can afford to draw; the rest are left out");
 }
 
 }  // namespace plat

@@ -90,7 +90,10 @@ private:
     std::vector<uint8_t> data_;
 };
 
-// Appends `s` as a JSON string literal (quotes and escapes included).
+// Appends `s` as a JSON string literal (quotes and escapes included). The
+// literal is always valid UTF-8: a byte of `s` that is not part of a
+// well-formed character (see decodeUtf8) is written as U+FFFD. Every JSON the
+// desktop host writes (trace, dumps) goes through here.
 void appendJsonString(std::string& out, const std::string& s);
 // Shortest text that reads back to the same number.
 std::string formatNumber(double v);

@@ -110,6 +110,8 @@ public:
     bool hasTarget() const;
     // Units to pixels of the current target (identity when there is none).
     AffineTransform getProjection() const;
+    // The current target's size in pixels (0 x 0 when there is none).
+    Size getTargetSize() const;
     // Queues a clear of the whole current target to `color` (0..1, straight;
     // stored premultiplied).
     void clear(const Color4F& color);
@@ -136,6 +138,15 @@ public:
     // (a colour layer uses (SRC_ALPHA, ONE_MINUS_SRC_ALPHA)).
     void drawSolidRect(const Rect& rect, const Color4B& color, const BlendFunc& blend,
                        const AffineTransform& nodeToTarget);
+
+    // --- the fill budget --------------------------------------------------------
+    // Drawers whose amount of work comes from data (particle systems) share,
+    // per target and frame, a budget of FILL_BUDGET_TARGETS times the
+    // target's pixels: each pushTarget starts a full one. spendFill takes
+    // `pixels` from it, or, when less is left, takes nothing and gives false
+    // (the caller leaves the rest of its work out). No target: false.
+    static constexpr double FILL_BUDGET_TARGETS = 2.0;
+    bool spendFill(double pixels);
 
     // Commands drawn since the renderer was made (tests, stats).
     uint64_t getDrawnCommandCount() const;

@@ -33,6 +33,7 @@ public:
     static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color,
                                 const std::string& textureFile);
     static MotionStreak* create(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture);
+    using Node::init;  // the plain node's init stays callable beside these
     bool init(float fade, float minSeg, float stroke, const Color3B& color, const std::string& textureFile);
     bool init(float fade, float minSeg, float stroke, const Color3B& color, Texture2D* texture);
     ~MotionStreak() override;

@@ -17,7 +17,9 @@
 //    null only when the file name is empty.
 //  - A description without a usable texture (no file, undecodable data, or
 //    a TIFF) logs one line; its particles are simulated and counted but
-//    nothing is drawn until setTexture() gives one.
+//    nothing is drawn until setTexture() gives one. Embedded data that
+//    failed is remembered for the run (DecodeFailures): another system from
+//    the same description, data unchanged, neither decodes nor logs it again.
 //
 // Running (per frame, in update, scheduled while the node is running):
 //  - A new system is active from creation (it starts emitting when it
@@ -60,6 +62,19 @@
 // as the blend function says ((ONE, ONE) adds, (ONE, ONE_MINUS_SRC_ALPHA) is
 // source-over).
 //
+// Work: what one system may cost a frame is bounded, whatever its
+// description says (a legal one may ask for 100000 particles of 2000 units).
+//  - A description's maxParticles above MAX_LIVE_PARTICLES is taken as
+//    MAX_LIVE_PARTICLES (so is the emission rate it implies).
+//  - Drawing spends the renderer's fill budget (Renderer::spendFill: all
+//    systems of a frame together, twice the target's pixels): each particle
+//    costs the pixels of its square's box in the target, clipped to the
+//    target, plus PARTICLE_CHARGE_PIXELS for its set-up (about what that
+//    costs). A particle the budget cannot pay for is left out of the frame,
+//    and so are those after it in that system.
+//  - Either bound, when it bites, logs one line ("ui" module) naming the
+//    description, once a run for each description.
+//
 // Randomness: each system draws from its own generator. A new system's seed
 // comes from a process-wide sequence that setGlobalSeed() restarts, so a
 // run that makes the same systems in the same order repeats exactly;
@@ -87,6 +102,9 @@ public:
     static constexpr float START_SIZE_EQUAL_TO_END_SIZE = -1.f;
     static constexpr float START_RADIUS_EQUAL_TO_END_RADIUS = -1.f;
     static constexpr int MAX_PARTICLES = 100000;
+    // The work bound (see "Work" above).
+    static constexpr int MAX_LIVE_PARTICLES = 5000;
+    static constexpr double PARTICLE_CHARGE_PIXELS = 512.0;
 
     struct Particle {
         Vec2 pos;
@@ -246,6 +264,11 @@ private:
     void addParticle();
     void updateParticles(float dt);
     bool loadTexture(const ValueMap& dict, const std::string& dirname);
+    // The texture of textureImageData (`source`: its base64 text, or its
+    // bytes when `isData`), cached under `cacheKey`; null, logged, when it
+    // does not decode.
+    Texture2D* embeddedTexture(const std::string& source, bool isData, const std::string& name,
+                               const std::string& cacheKey);
 
     std::string file_;
     bool described_ = false;

@@ -28,6 +28,7 @@ public:
     enum class Type { RADIAL, BAR };
 
     static ProgressTimer* create(Sprite* sprite);
+    using Node::init;  // the plain node's init stays callable beside this one
     bool init(Sprite* sprite) { return initWithSprite(sprite); }
     bool initWithSprite(Sprite* sprite);
     ~ProgressTimer() override;
