@@ -64,46 +64,8 @@ TEST_F(ActionTest, StartedBetweenFramesItCountsFromTheNextFramesTime) {
 // was started: the frame whose time the start has (between frames: the next
 // frame's). Durations of 0 are done in the first step the action gets.
 TEST_F(ActionTest, AnActionEndsItsDurationAfterItsStartWhateverTheOrigin) {
-    using Go = std::function<void(Node* owner)>;
-    struct Origin {
-        const char* what;
-        bool insideAFrame;
-        std::function<void(Node* node, const Go&)> from;
-    };
-    struct Entering : Scene {
-        Go go;
-        void onEnter() override {
-            Scene::onEnter();
-            go(this);
-        }
-    };
     ProbeLog& carrier = newLog();
-    const std::vector<Origin> origins = {
-        {"input between frames", false, [](Node* n, const Go& go) { go(n); }},
-        {"queued host callback", false,
-         [](Node* n, const Go& go) {
-             Director::getInstance()->getScheduler()->performFunctionInMainThread([n, go] { go(n); });
-         }},
-        {"a timer", true,
-         [](Node* n, const Go& go) {
-             n->scheduleOnce([n, go](float) { go(n); }, 0.1f, "origin");
-         }},
-        {"an action's end", true,
-         [&carrier](Node* n, const Go& go) {
-             ProbeAction* a = ProbeAction::create(0.2f, &carrier);
-             a->onStop = [n, go](ProbeAction*) { go(n); };
-             n->runAction(a);
-         }},
-        {"a scene's entry", true,
-         [](Node*, const Go& go) {
-             auto* next = new Entering();
-             next->init();
-             next->autorelease();
-             next->go = go;
-             Director::getInstance()->replaceScene(next);
-         }},
-    };
-    for (const Origin& o : origins) {
+    for (const StartOrigin& o : startOrigins(carrier)) {
         for (float duration : {0.f, 0.5f, 1.f}) {
             SetUp();
             int64_t startedAt = -1;

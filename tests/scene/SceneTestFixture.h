@@ -16,6 +16,7 @@
 #include "plat/scene/Director.h"
 #include "plat/scene/Layer.h"
 #include "plat/scene/Node.h"
+#include "plat/scene/Scheduler.h"
 #include "plat/scene/Scene.h"
 #include "plat/scene/TestClock.h"
 
@@ -61,6 +62,53 @@ protected:
     std::deque<ProbeLog> logs_;
     std::vector<RefPtr<Ref>> kept_;
 };
+
+// The places work can start from, for tests of when it starts counting:
+// input between frames (stamped with the next frame), queued host work, a
+// timer, an action's end, a scene's entry. `from` arranges for `go` to run
+// from there with the node that should own the work; `carrier` logs the
+// action that carries the "action's end" case.
+using StartWork = std::function<void(Node* owner)>;
+struct StartOrigin {
+    const char* what;
+    bool insideAFrame;
+    std::function<void(Node* node, const StartWork&)> from;
+};
+
+inline std::vector<StartOrigin> startOrigins(ProbeLog& carrier) {
+    struct Entering : Scene {
+        StartWork go;
+        void onEnter() override {
+            Scene::onEnter();
+            go(this);
+        }
+    };
+    return {
+        {"input between frames", false, [](Node* n, const StartWork& go) { go(n); }},
+        {"queued host callback", false,
+         [](Node* n, const StartWork& go) {
+             Director::getInstance()->getScheduler()->performFunctionInMainThread([n, go] { go(n); });
+         }},
+        {"a timer", true,
+         [](Node* n, const StartWork& go) {
+             n->scheduleOnce([n, go](float) { go(n); }, 0.1f, "origin");
+         }},
+        {"an action's end", true,
+         [&carrier](Node* n, const StartWork& go) {
+             ProbeAction* a = ProbeAction::create(0.2f, &carrier);
+             a->onStop = [n, go](ProbeAction*) { go(n); };
+             n->runAction(a);
+         }},
+        {"a scene's entry", true,
+         [](Node*, const StartWork& go) {
+             auto* next = new Entering();
+             next->init();
+             next->autorelease();
+             next->go = go;
+             Director::getInstance()->replaceScene(next);
+         }},
+    };
+}
 
 // Sets the target's x to a value on every update (for "later action wins").
 class SetXAction : public ActionInterval {

@@ -154,46 +154,8 @@ TEST_F(SchedulerTest, ScheduleUpdateTwiceKeepsOne) {
 // Delay 0 fires in the next update, which for work done inside a frame is
 // the next frame.
 TEST_F(SchedulerTest, DelayCountsFromTheSchedulingMomentWhateverTheOrigin) {
-    using Go = std::function<void(Node* owner)>;
-    struct Origin {
-        const char* what;
-        bool insideAFrame;
-        std::function<void(Node* node, const Go&)> from;
-    };
-    struct Entering : Scene {
-        Go go;
-        void onEnter() override {
-            Scene::onEnter();
-            go(this);
-        }
-    };
-    ProbeLog log;
-    const std::vector<Origin> origins = {
-        {"input between frames", false, [](Node* n, const Go& go) { go(n); }},
-        {"queued host callback", false,
-         [](Node* n, const Go& go) {
-             Director::getInstance()->getScheduler()->performFunctionInMainThread([n, go] { go(n); });
-         }},
-        {"a timer", true,
-         [](Node* n, const Go& go) {
-             n->scheduleOnce([n, go](float) { go(n); }, 0.1f, "origin");
-         }},
-        {"an action", true,
-         [&log](Node* n, const Go& go) {
-             ProbeAction* a = ProbeAction::create(0.2f, &log);
-             a->onStop = [n, go](ProbeAction*) { go(n); };
-             n->runAction(a);
-         }},
-        {"a scene's entry", true,
-         [](Node*, const Go& go) {
-             auto* next = new Entering();
-             next->init();
-             next->autorelease();
-             next->go = go;
-             Director::getInstance()->replaceScene(next);
-         }},
-    };
-    for (const Origin& o : origins) {
+    ProbeLog carrier;
+    for (const StartOrigin& o : startOrigins(carrier)) {
         for (float delay : {0.f, 0.5f, 1.f}) {
             SetUp();
             int64_t scheduledAt = -1;
