@@ -36,9 +36,10 @@ stage_tests() {
   local start status=0
   start=$(wc -l <"$STAGE_LOG")
   "$@" >>"$STAGE_LOG" 2>&1 </dev/null || status=$?
-  # Everything but the tests that started and passed: each failing test's
-  # output (ctest --output-on-failure) and the summary.
+  # Everything but the tests that started and passed (and ctest's note on
+  # --test-dir): each failing test's output (ctest --output-on-failure) and
+  # the summary.
   tail -n +"$((start + 1))" "$STAGE_LOG" |
-    grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$' || true
+    grep -v -E '^ *Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$|^Internal ctest changing into directory' || true
   [ "$status" -eq 0 ] || { echo "$STAGE_NAME: the tests failed (status $status); all of their output is in $STAGE_LOG" >&2; exit "$status"; }
 }
