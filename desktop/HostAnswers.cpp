@@ -58,15 +58,23 @@ std::string baseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// A name a gallery copy of the game's picture can have.
+bool isGalleryCopyName(const std::string& name) {
+    static const std::string kStem = "Image_Save", kPng = ".png";
+    return name.size() >= kStem.size() + kPng.size() && name.compare(0, kStem.size(), kStem) == 0 &&
+           name.compare(name.size() - kPng.size(), kPng.size(), kPng) == 0;
+}
+
 }  // namespace
 
 HostAnswers::~HostAnswers() { uninstall(); }
 
 void HostAnswers::install() {
     if (sink_) return;
-    // A kill during an earlier copy leaves its temporary in the gallery.
-    plat::AtomicFile::removeStaleTemporaries(
-        galleryFolder(), [](const std::string&) { return true; }, "desktop", "gallery copy");
+    // A kill during an earlier copy leaves its temporary in the gallery. The
+    // folder is shared with whatever else the user keeps there: only the
+    // copies' own names ("Image_Save.png", "Image_Save_2.png", ...) count.
+    plat::AtomicFile::removeStaleTemporaries(galleryFolder(), isGalleryCopyName, "desktop", "gallery copy");
     sink_ = plat::Recorder::instance().addSink([](const plat::RecordedEvent& e) {
         if (e.kind != "host" || !e.get("found").asBool() || e.get("role").asString() != "AndroidJNI") return;
         const std::string method = e.get("method").asString();

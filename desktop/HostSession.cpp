@@ -336,13 +336,17 @@ bool HostSession::openRecord() {
         console("cannot write the record " + options_.recordFile);
         return false;
     }
-    // The replay names the host as tools/run.sh builds it, from the project root.
+    // The replay names the host as tools/run.sh builds it, from the project
+    // root, and the language the run used: a language from the environment
+    // would differ on another machine.
+    const std::string language =
+        options_.languageGiven ? options_.language : HostOptionsParser::languageFromEnvironment();
     std::fprintf(record_,
                  "# played by velmorin %s; replay: build/desktop/velmorin --headless --data EMPTY_FOLDER --seed %u%s "
                  "--script THIS_FILE\n",
                  options_.monkeyGiven ? ("--monkey " + std::to_string(options_.monkeySeed)).c_str() : "--walk",
                  options_.seedGiven ? options_.seed : GameRandom::kDefaultSeed,
-                 options_.languageGiven ? (" --language " + options_.language).c_str() : "");
+                 (" --language " + language).c_str());
     std::fflush(record_);
     return true;
 }

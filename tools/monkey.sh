@@ -50,16 +50,20 @@ fi
 # One session of seed $1: its line in $REACH, or a kept failure.
 play_seed() {
   local seed=$1 status=0
-  rm -rf "$WORK/data"
+  # Nothing of the seed before: its data, the gallery beside it, its files.
+  rm -rf "$WORK/data" "$WORK/gallery"
+  : >"$WORK/played.txt"
+  : >"$WORK/trace.jsonl"
+  # The starts play the committed scripts, which are written for English.
   timeout 600 "$BUILD/desktop/velmorin" --headless --quiet --assets "$BUILD/assets" --data "$WORK/data" \
-      --monkey "$seed" --seconds "$SECONDS_EACH" --record "$WORK/played.txt" --trace "$WORK/trace.jsonl" \
-      >"$WORK/console.txt" 2>&1 || status=$?
+      --language en --monkey "$seed" --seconds "$SECONDS_EACH" --record "$WORK/played.txt" \
+      --trace "$WORK/trace.jsonl" >"$WORK/console.txt" 2>&1 || status=$?
   if [ "$status" -ne 0 ] || ! tail -n 1 "$WORK/trace.jsonl" | grep -q '"op":"end"'; then
     mkdir -p "$KEEP"
     cp "$WORK/played.txt" "$KEEP/seed-$seed.txt"
     cp "$WORK/console.txt" "$KEEP/seed-$seed.console.txt"
     echo "monkey: seed $seed FAILED (status $status): $KEEP/seed-$seed.txt"
-    echo "  replay: $BUILD/desktop/velmorin --headless --data EMPTY_FOLDER --script $KEEP/seed-$seed.txt"
+    echo "  replay: $BUILD/desktop/velmorin --headless --data EMPTY_FOLDER --language en --script $KEEP/seed-$seed.txt"
     failed=$(( failed + 1 ))
   fi
   # "seed N | start | reached ... | missed ..."

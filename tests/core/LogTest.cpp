@@ -24,6 +24,24 @@ TEST(Log, AssertReportIsTwoLinesAndLetsTheCallerGoOn) {
     r.clear();
 }
 
+// A console that shows only warnings and errors still shows what failed,
+// not just where: the message rides with the error line.
+TEST(Log, AConsoleOfErrorsShowsTheAssertMessageAndHidesDebugLines) {
+    plat::setStderrLowestPriority(plat::LogPriority::WARN);
+    ::testing::internal::CaptureStderr();
+    plat::log("Step1 of something");
+    PLAT_ASSERT(false, "Invalid filename for sprite");
+    const std::string console = ::testing::internal::GetCapturedStderr();
+    plat::setStderrLowestPriority(plat::LogPriority::VERBOSE);
+    plat::Recorder::instance().clear();
+    EXPECT_EQ(console.find("Step1"), std::string::npos) << console;
+    const size_t message = console.find("E/: Assert failed: Invalid filename for sprite\n");
+    const size_t where = console.find("E/assert: LogTest.cpp");
+    ASSERT_NE(message, std::string::npos) << console;
+    EXPECT_NE(where, std::string::npos) << console;
+    EXPECT_LT(message, where) << console;
+}
+
 TEST(Log, AndroidLogKeepsPriorityAndTag) {
     auto& r = plat::Recorder::instance();
     r.clear();

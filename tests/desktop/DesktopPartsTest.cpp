@@ -186,13 +186,16 @@ TEST_F(DesktopPartsTest, StartingClearsTheGalleryOfInterruptedCopies) {
     const auto stale = dir_ / "gallery/Image_Save_3.png.tmp.999999999.0";
     const auto live = dir_ / "gallery/Image_Save_4.png.tmp.1.0";
     const auto kept = dir_ / "gallery/Image_Save.png";
-    for (const auto& f : {stale, live, kept}) std::ofstream(f) << "partial";
+    // The gallery is the user's folder: a temporary of another program stays.
+    const auto foreign = dir_ / "gallery/thesis.odt.tmp.999999999.1";
+    for (const auto& f : {stale, live, kept, foreign}) std::ofstream(f) << "partial";
 
     HostAnswers answers;
     answers.install();
 
     EXPECT_FALSE(exists(stale));
     EXPECT_TRUE(exists(live));
+    EXPECT_TRUE(exists(foreign));
     EXPECT_EQ(readText(kept), "partial");
 }
 

@@ -270,9 +270,10 @@ class MonkeyTest : public ::testing::TestWithParam<SeedReach> {};
 TEST_P(MonkeyTest, PlaysWithoutACrashOrAStallAndReachesItsScreens) {
     const std::string seed = std::to_string(GetParam().seed);
     TempDir dir;
+    // The committed scripts the starts play are written for English.
     RunResult r = runVelmorin({"--headless", "--quiet", "--assets", VELMORIN_TEST_ASSETS, "--data", dir / "data",
                                "--monkey", seed, "--seconds", kMonkeySeconds, "--record", dir / "monkey.txt",
-                               "--trace", dir / "trace.jsonl"},
+                               "--trace", dir / "trace.jsonl", "--language", "en"},
                               {}, 150);
     Trace t = Trace::read(dir / "trace.jsonl");
     const bool ended = !t.events.empty() && field(t.events.back(), "op").asString() == "end";
@@ -283,7 +284,7 @@ TEST_P(MonkeyTest, PlaysWithoutACrashOrAStallAndReachesItsScreens) {
         std::system(("mkdir -p '" VELMORIN_MONKEY_KEEP "' && cp '" + (dir / "monkey.txt") + "' '" + kept + "'").c_str());
         ADD_FAILURE() << "monkey seed " << seed << (r.timedOut ? " stalled" : " failed") << " (status " << r.status
                       << ")\nits script: " << kept << "\nreplay: " << VELMORIN_EXE
-                      << " --headless --data EMPTY_FOLDER --script " << kept << "\n"
+                      << " --headless --data EMPTY_FOLDER --language en --script " << kept << "\n"
                       << r.console.substr(r.console.size() > 6000 ? r.console.size() - 6000 : 0);
         return;
     }
@@ -307,14 +308,17 @@ TEST(MonkeyReplayTest, TheRecordOfAStartAndRandomPlayReplaysTheRunExactly) {
     RunResult r = runVelmorin({"--headless", "--quiet", "--assets", VELMORIN_TEST_ASSETS, "--data", dir / "data",
                                "--monkey", "2", "--seconds", "40", "--record", dir / "monkey.txt", "--trace",
                                dir / "trace.jsonl"},
-                              {}, 150);
+                              {"LC_ALL=de_DE.UTF-8"}, 150);
     ASSERT_EQ(r.status, 0) << r.console;
     const std::string record = readText(dir / "monkey.txt");
-    EXPECT_EQ(record.rfind("# played by velmorin --monkey 2; replay: build/desktop/velmorin --headless", 0), 0u)
-        << record.substr(0, 200);
+    const std::string header = record.substr(0, record.find('\n'));
+    EXPECT_EQ(header.rfind("# played by velmorin --monkey 2; replay: build/desktop/velmorin --headless", 0), 0u)
+        << header;
+    EXPECT_NE(header.find(" --language de "), std::string::npos) << "the language from the environment: " << header;
     EXPECT_NE(record.find("\n# start: "), std::string::npos) << "the record names the seed's start";
     RunResult again = runVelmorin({"--headless", "--quiet", "--assets", VELMORIN_TEST_ASSETS, "--data",
-                                   dir / "data2", "--script", dir / "monkey.txt", "--trace", dir / "replay.jsonl"},
+                                   dir / "data2", "--script", dir / "monkey.txt", "--trace", dir / "replay.jsonl",
+                                   "--language", "de"},
                                   {}, 150);
     ASSERT_EQ(again.status, 0) << again.console;
     EXPECT_TRUE(readText(dir / "replay.jsonl") == readText(dir / "trace.jsonl")) << "the replay's trace differs";

@@ -45,13 +45,18 @@ std::string formatString(const char* fmt, ...) {
     return s;
 }
 
-void logText(LogPriority prio, const std::string& tag, const std::string& text) {
-    if (gToStderr.load() && static_cast<int>(prio) >= gStderrLowest.load()) {
-        std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(prio), tag.c_str(), text.c_str());
+namespace {
+// One line: recorded with `prio`, shown on the console as `shownAs`.
+void emit(LogPriority prio, LogPriority shownAs, const std::string& tag, const std::string& text) {
+    if (gToStderr.load() && static_cast<int>(shownAs) >= gStderrLowest.load()) {
+        std::fprintf(stderr, "%c/%s: %s\n", logPriorityLetter(shownAs), tag.c_str(), text.c_str());
     }
     Recorder::instance().record(
         "log", {{"prio", std::string(1, logPriorityLetter(prio))}, {"tag", tag}, {"text", text}});
 }
+}  // namespace
+
+void logText(LogPriority prio, const std::string& tag, const std::string& text) { emit(prio, prio, tag, text); }
 
 void log(const char* fmt, ...) {
     va_list args;
@@ -78,7 +83,9 @@ void logModule(const char* module, const char* fmt, ...) {
 }
 
 bool reportAssert(const char* message, const char* file, const char* function, int line) {
-    logText(LogPriority::DEBUG, "", formatString("Assert failed: %s", message ? message : ""));
+    // The message goes to the debug log, as the engine's does; the console
+    // shows it as part of the error, whose own line says only where.
+    emit(LogPriority::DEBUG, LogPriority::ERROR, "", formatString("Assert failed: %s", message ? message : ""));
     const char* base = file ? std::strrchr(file, '/') : nullptr;
     logText(LogPriority::ERROR, "assert",
             formatString("%s function:%s line:%d", base ? base + 1 : (file ? file : "?"),

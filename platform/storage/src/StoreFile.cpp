@@ -1,5 +1,6 @@
 #include "plat/storage/StoreFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -182,7 +183,9 @@ bool readLine(const std::string& line, std::string& key, Value& value, std::stri
     size_t pos = space + 1;
     if (!readEscaped(line, pos, '=', key, why) || !readEscaped(line, pos, 0, raw, why)) return false;
     if (!StoreFile::parseValue(type, raw, value)) {
-        why = "bad " + type + " value or unknown type \"" + type + "\"";
+        static const char* const kTypes[] = {"bool", "int", "float", "double", "string"};
+        const bool known = std::find(std::begin(kTypes), std::end(kTypes), type) != std::end(kTypes);
+        why = known ? "bad " + type + " value" : "unknown type \"" + type + "\"";
         return false;
     }
     return true;
