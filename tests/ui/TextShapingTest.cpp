@@ -129,6 +129,54 @@ TEST_F(TextShapingTest, OddTextIsDrawnSafely) {
     }
 }
 
+// Bad bytes are drawn as the JSON writer replaces them: each byte that is
+// not part of a well-formed character is one U+FFFD glyph at its own offset,
+// and the text draws as the same text with those bytes replaced. Valid text
+// keeps one glyph per character. Left-to-right texts only, so that the glyphs'
+// order is the bytes' order.
+TEST_F(TextShapingTest, EachMalformedByteIsOneReplacementCharacter) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<size_t> clusters;  // one per glyph
+        std::vector<size_t> replaced;  // the bytes drawn as U+FFFD
+    };
+    const std::vector<Case> cases = {
+        {"overlong '/'", "a\xC0\xAF" "b", {0, 1, 2, 3}, {1, 2}},
+        {"overlong three-byte '/'", "\xE0\x80\xAF", {0, 1, 2}, {0, 1, 2}},
+        {"lone continuation byte", "a\x80" "b", {0, 1, 2}, {1}},
+        {"three-byte sequence cut short", "a\xE2\x82" "b", {0, 1, 2, 3}, {1, 2}},
+        {"surrogate", "\xED\xA0\x80" "a", {0, 1, 2, 3}, {0, 1, 2}},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {"valid, one to four bytes", "Ba\xC3\xB1o \xE2\x82\xAC\xF0\x9D\x9F\x98", {0, 1, 2, 4, 5, 6, 9}, {}},
+    };
+    const std::string replacement = "\xEF\xBF\xBD";
+    ShapedText alone = SystemFont::shape(replacement, kFont, 30.f);
+    ASSERT_EQ(alone.glyphs.size(), 1u);
+    const unsigned replacementGlyph = alone.glyphs[0].glyphId;
+    ASSERT_NE(replacementGlyph, 0u) << "the pinned font draws U+FFFD";
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto isReplaced = [&](size_t at) { return std::count(c.replaced.begin(), c.replaced.end(), at) > 0; };
+        ShapedText shaped = SystemFont::shape(c.bytes, kFont, 30.f);
+        EXPECT_EQ(shaped.glyphs.size(), c.clusters.size());
+        if (shaped.glyphs.size() != c.clusters.size()) continue;
+        for (size_t k = 0; k < shaped.glyphs.size(); ++k) {
+            SCOPED_TRACE(k);
+            const ShapedGlyph& g = shaped.glyphs[k];
+            EXPECT_EQ(g.cluster, c.clusters[k]);
+            EXPECT_NE(g.glyphId, 0u);
+            EXPECT_EQ(g.glyphId == replacementGlyph, isReplaced(g.cluster));
+        }
+        // Layout and pixels read the text the same way.
+        std::string drawnAs;
+        for (size_t i = 0; i < c.bytes.size(); ++i) drawnAs += isReplaced(i) ? replacement : c.bytes.substr(i, 1);
+        EXPECT_EQ(SystemFont::measure(c.bytes, kFont, 30.f), SystemFont::measure(drawnAs, kFont, 30.f));
+        EXPECT_EQ(SystemFont::render(c.bytes, kFont, 30.f).coverage, SystemFont::render(drawnAs, kFont, 30.f).coverage);
+    }
+}
+
 TEST_F(TextShapingTest, ArabicJoinsAndRunsRightToLeft) {
     // ب ي ت ("house"): initial, medial and final forms, none a ligature.
     const std::string word = "\xD8\xA8\xD9\x8A\xD8\xAA";

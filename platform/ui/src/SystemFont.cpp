@@ -9,6 +9,7 @@
 #include "FontFaces.h"
 #include "TextShaper.h"
 #include "plat/core/Log.h"
+#include "plat/core/Utf8.h"
 
 namespace plat {
 
@@ -51,43 +52,20 @@ FontRef firstFontFor(const std::string& fontName) {
     return ref;
 }
 
-// Code points with the byte offset each starts at.
+// Code points with the byte offset each starts at, read with the shared
+// decoder so that labels draw bad bytes as the JSON writer replaces them.
 struct Decoded {
     std::vector<char32_t> cps;
     std::vector<size_t> offsets;
 };
 
-Decoded decodeUtf8(const std::string& s) {
+Decoded decode(const std::string& s) {
     Decoded out;
     out.cps.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
+    out.offsets.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
         out.offsets.push_back(i);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0) {
-            out.cps.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : (c & (0x3F >> extra));
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            if (i + k >= s.size()) { ok = false; break; }
-            unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.cps.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        // Surrogates and values past Unicode are no characters: the shaper
-        // and the bidi tables see U+FFFD.
-        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
-        out.cps.push_back(cp);
-        i += static_cast<size_t>(extra) + 1;
+        out.cps.push_back(decodeUtf8(s, i));
     }
     return out;
 }
@@ -231,7 +209,7 @@ ShapedText SystemFont::shape(const std::string& text, const std::string& fontNam
     ShapedText out;
     Face* face = openFace(fontName, fontSize);
     if (!face) return out;
-    Decoded decoded = decodeUtf8(text.substr(0, text.find('\n')));
+    Decoded decoded = decode(text.substr(0, text.find('\n')));
     TextShaper shaper(decoded.cps, face, fontName, fontSize);
     ShapedLine line = shaper.shape(0, decoded.cps.size());
     for (const PlacedGlyph& g : line.glyphs)
@@ -243,7 +221,7 @@ ShapedText SystemFont::shape(const std::string& text, const std::string& fontNam
 Size SystemFont::measure(const std::string& text, const std::string& fontName, float fontSize, float maxWidth) {
     Face* face = openFace(fontName, fontSize);
     if (!face) return Size::ZERO;
-    Layout layout(face, fontName, fontSize, decodeUtf8(text).cps, maxWidth);
+    Layout layout(face, fontName, fontSize, decode(text).cps, maxWidth);
     return layout.size();
 }
 
@@ -252,7 +230,7 @@ TextBitmap SystemFont::render(const std::string& text, const std::string& fontNa
     TextBitmap bmp;
     Face* face = openFace(fontName, fontSize);
     if (!face) return bmp;
-    Layout layout(face, fontName, fontSize, decodeUtf8(text).cps, box.width);
+    Layout layout(face, fontName, fontSize, decode(text).cps, box.width);
     Size measured = layout.size();
     float boxW = box.width > 0.f ? box.width : measured.width;
     float boxH = box.height > 0.f ? box.height : measured.height;

@@ -28,7 +28,10 @@
 //  - the line height is the highest ascender less the lowest descender of
 //    the faces the text uses (room made for ink above or below them), rounded
 //    up; a block is lines × line height high.
-// Text is UTF-8; a malformed byte is drawn as U+FFFD.
+// Text is UTF-8, read as plat/core/Utf8.h reads it: each byte that is not
+// part of a well-formed character (a stray continuation byte, a sequence cut
+// short, an overlong form, a surrogate, a value past U+10FFFF) is drawn as
+// one U+FFFD.
 //
 // Name matching: a name ending in ".ttf", ".otf" or ".ttc" that names an
 // existing file is used as that file. Any other name is handed to fontconfig
