@@ -166,20 +166,15 @@ bool AlbumSlots::reclaimUnlisted(State& state) const {
     return freed;
 }
 
-bool AlbumSlots::addToList(State& state, int number) const {
-    // Its own slot when it is listed already, else the first empty one.
-    int empty = -1;
-    for (int s = 0; s < kCapacity && empty < 0; ++s)
-        if (state.slots[s] == number) empty = s;
-    for (int s = 0; s < kCapacity && empty < 0; ++s)
-        if (state.slots[s] == -1) empty = s;
-    if (empty < 0) {
-        logModule("album", "owner %d: no empty slot for photo %d", owner_, number);
-        return false;
+// The first empty slot: there is one, as the number was free (so at most 19
+// others are listed) or has just left its own slot.
+void AlbumSlots::addToList(State& state, int number) {
+    for (int& m : state.slots) {
+        if (m != -1) continue;
+        m = number;
+        state.inUse[number] = true;
+        return;
     }
-    state.slots[empty] = number;
-    state.inUse[number] = true;
-    return true;
 }
 
 int AlbumSlots::lowestFree(State& state) const {
@@ -226,18 +221,9 @@ bool AlbumSlots::takePhoto(Node* layer, Reservation& out) {
         after.slots[oldestSlot] = -1;
         pack(after);
     }
-    const bool listed = saved && addToList(after, number);
+    if (saved) addToList(after, number);
     commit(before, after);
-    return listed;
-}
-
-bool AlbumSlots::record(int number) {
-    if (number < 0 || number >= kCapacity) return false;
-    const State before = read();
-    State after = before;
-    const bool listed = addToList(after, number);
-    commit(before, after);
-    return listed;
+    return saved;
 }
 
 void AlbumSlots::remove(int number) {
@@ -251,13 +237,6 @@ void AlbumSlots::remove(int number) {
             break;
         }
     }
-    pack(after);
-    commit(before, after);
-}
-
-void AlbumSlots::compact() {
-    const State before = read();
-    State after = before;
     pack(after);
     commit(before, after);
 }
@@ -289,9 +268,4 @@ bool AlbumSlots::savePicture(Node* layer, int number) const {
     }
     if (!saved) logModule("album", "photo %s not saved", fileName(number).c_str());
     return saved;
-}
-
-bool AlbumSlots::capture(Node* layer, int number) {
-    if (number < 0 || number >= kCapacity) return false;
-    return savePicture(layer, number) && record(number);
 }

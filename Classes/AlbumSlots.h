@@ -34,37 +34,32 @@
 // Operations. Each changes the store in memory and flushes it once, at its
 // end, so a kill leaves either the state before it or the state after it:
 //  - reserve(): the scene's reservation on entry (Get_File_Name): the lowest
-//    number whose in-use key is false, then the list compacted. A full album
-//    gives nothing up: the number is -1 and the file name "" (the camera
-//    makes room when a photo is really taken). A store that contradicts
-//    itself - every number set in use but some of them listed in no slot -
-//    has the in-use keys of the unlisted numbers cleared (a warning with tag
-//    "album") and the lowest of them reserved.
-//  - takePhoto(layer, out): the camera press: reserves as above; on a full
-//    album the photo in the first listed slot (the oldest) makes room - "i=
-//    %d" (slot) and "Del_Value = %d" (number) to the debug log, and once the
-//    new picture is written over its file, "Delete1" names that file, the
-//    number leaves its slot, the list is compacted and the new photo takes
-//    the freed number into the last slot. Then capture() of the number.
-//    `out` gets the number used. A failed save changes nothing listed (the
-//    oldest photo stays, its file untouched).
-//  - capture(layer, number): draws `layer` and all its children (with the
-//    layer's own transform, not its ancestors') into a picture of the
-//    window's size in whole units, saves it as the number's PNG without alpha
-//    in the writable folder, empties the texture cache (so a sprite made
-//    later from a reused name reads the new file) and, only when the file
-//    was written, records the number (as record()). A failed save lists
-//    nothing, marks no number in use and logs "photo %s not saved" (warning,
-//    tag "album"); it returns false. What the scene hides around the
-//    picture is its own.
-//  - record(number): a photo of `number` was saved: its key becomes true and
-//    it goes into the first empty slot (not twice when it is listed
-//    already). With no empty slot nothing is marked (a warning with tag
-//    "album"); false.
+//    number whose in-use key is false, then the list packed (every hole
+//    closed in one pass, order kept). A full album gives nothing up: the
+//    number is -1 and the file name "" (the camera makes room when a photo is
+//    really taken). A store that contradicts itself - every number set in use
+//    but some of them listed in no slot - has the in-use keys of the unlisted
+//    numbers cleared (a warning with tag "album") and the lowest of them
+//    reserved.
+//  - takePhoto(layer, out): the camera press. The number is reserved as
+//    above; on a full album the photo in the first listed slot (the oldest)
+//    makes room: "i= %d" (slot) and "Del_Value = %d" (number) to the debug
+//    log. `out` gets the number used. Then the picture: `layer` and all its
+//    children (with the layer's own transform, not its ancestors') drawn
+//    into a picture of the window's size in whole units, saved as the
+//    number's PNG without alpha in the writable folder, and the texture
+//    cache emptied (so a sprite made later from a reused name reads the new
+//    file). Only once the file is written is a photo added or given up: on
+//    a full album "Delete1" names the file, the oldest number leaves its
+//    slot and the list is packed; then the number is marked in use and goes
+//    into the first empty slot (the last one on a full album); true. A
+//    failed save lists nothing, marks no number in use, gives up no photo
+//    (the oldest stays, its file untouched) and logs "photo %s not saved"
+//    (warning, tag "album"); false. What the scene hides around the picture
+//    is its own.
 //  - remove(number): the delete of the album overlay: the key becomes false,
 //    the first slot holding the number becomes -1 (none: nothing changes
-//    there), then the list is compacted.
-//  - compact(): closes every hole of the list in one pass, keeping order.
+//    there), then the list is packed.
 //
 // Reads: slot(s), isInUse(n), listed() (the numbers of the non-empty slots,
 // slot order, oldest first), count() (slots not -1), hasPicture(n).
@@ -110,10 +105,7 @@ public:
 
     Reservation reserve();
     bool takePhoto(plat::Node* layer, Reservation& out);
-    bool capture(plat::Node* layer, int number);
-    bool record(int number);
     void remove(int number);
-    void compact();
 
     static void removeInterruptedWrites();
 
@@ -134,7 +126,7 @@ private:
     // firstFree, after reclaimUnlisted when none is free; -1: a full album.
     int lowestFree(State& state) const;
     bool reclaimUnlisted(State& state) const;
-    bool addToList(State& state, int number) const;
+    static void addToList(State& state, int number);
     bool savePicture(plat::Node* layer, int number) const;
 
     int owner_;

@@ -33,12 +33,15 @@ struct SlotCase {
 
 void noStore() {}
 
-// A camera press: a (black) picture of an empty layer taken into the album.
-int photo(AlbumSlots& a) {
+// A camera press taking a picture of `layer` into the album; the number used.
+int photoOf(AlbumSlots& a, plat::Node* layer) {
     AlbumSlots::Reservation r;
-    EXPECT_TRUE(a.takePhoto(plat::Layer::create(), r));
+    EXPECT_TRUE(a.takePhoto(layer, r));
     return r.number;
 }
+
+// A camera press on an empty layer: a black picture.
+int photo(AlbumSlots& a) { return photoOf(a, plat::Layer::create()); }
 
 int reserve(AlbumSlots& a) { return a.reserve().number; }
 
@@ -88,12 +91,12 @@ std::vector<SlotCase> slotCases() {
          packed({0}), {0}, ""},
         {"ContradictoryStoreSomeNumbersUnlisted", [] { presetSlots(kMakeup, {4, 9}, all20()); }, photo, 0,
          packed({4, 9, 0}), {0, 4, 9}, ""},
-        {"TwoHolesClosedInOnePass", [] { presetSlots(kMakeup, {0, -1, -1, 1, -1, 2}, {0, 1, 2}); },
+        {"DeleteClosesEveryHoleInOnePass", [] { presetSlots(kMakeup, {0, -1, -1, 1, -1, 2, -1, 3}, {0, 1, 2, 3}); },
          [](AlbumSlots& a) {
-             a.compact();
+             a.remove(1);
              return -1;
          },
-         -1, packed({0, 1, 2}), {0, 1, 2}, ""},
+         -1, packed({0, 2, 3}), {0, 2, 3}, ""},
         {"ReservationClosesHolesOfAnEarlierStore", [] { presetSlots(kMakeup, {-1, 3, -1, 5}, {3, 5}); }, photo, 0,
          packed({3, 5, 0}), {0, 3, 5}, ""},
         // Repairs of a store that contradicts the invariants.
@@ -234,8 +237,8 @@ TEST_F(AlbumTest, AKillAfterAnyFlushLeavesTheOldOrTheNewAlbum) {
         {"PhotoOnAFullAlbum", [] { presetAlbum(kMakeup, all20()); }, [](AlbumSlots& a) { photo(a); }},
         {"PhotoIntoAHoleyList", [] { presetSlots(kMakeup, {-1, 3, -1, 5}, {3, 5}); }, [](AlbumSlots& a) { photo(a); }},
         {"ReservationThatRepairs", [] { presetSlots(kMakeup, {-1, 3, 3, 5}, {}); }, [](AlbumSlots& a) { a.reserve(); }},
-        {"Compaction", [] { presetSlots(kMakeup, {0, -1, -1, 1, -1, 2}, {0, 1, 2}); },
-         [](AlbumSlots& a) { a.compact(); }},
+        {"DeleteFromAHoleyList", [] { presetSlots(kMakeup, {0, -1, -1, 1, -1, 2}, {0, 1, 2}); },
+         [](AlbumSlots& a) { a.remove(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -291,10 +294,9 @@ plat::Layer* testLayer(const plat::Color4B& top = plat::Color4B(255, 0, 0, 255))
 
 }  // namespace
 
-TEST_F(AlbumTest, CaptureWritesAnUprightWindowSizedRgbPicture) {
+TEST_F(AlbumTest, APhotoIsAnUprightWindowSizedRgbPicture) {
     AlbumSlots album(kMakeup);
-    const int n = album.reserve().number;
-    ASSERT_TRUE(album.capture(testLayer(), n));
+    ASSERT_EQ(photoOf(album, testLayer()), 0);
 
     const std::string path = world_.dir() + "My_Album_0_7.png";
     const PngHeader h = pngHeader(path);
@@ -332,26 +334,26 @@ TEST_F(AlbumTest, FailedSaveListsNothingAndMarksNoNumber) {
     // A folder in the picture's place: the write cannot succeed.
     std::filesystem::create_directory(world_.dir() + "My_Album_1_7.png");
     AlbumSlots album(kMakeup);
-    const int n = album.reserve().number;
-    ASSERT_EQ(n, 1);
-    EXPECT_FALSE(album.capture(testLayer(), n));
+    AlbumSlots::Reservation r;
+    EXPECT_FALSE(album.takePhoto(testLayer(), r));
+    EXPECT_EQ(r.number, 1);
     EXPECT_EQ(slots(kMakeup), packed({0}));
     EXPECT_EQ(inUse(kMakeup), std::vector<int>{0});
+    EXPECT_EQ(gametest::logTexts("album"), std::vector<std::string>{"photo My_Album_1_7.png not saved"});
     EXPECT_EQ(album.reserve().number, 1) << "the number stays free";
 }
 
 TEST_F(AlbumTest, AReusedNumberShowsTheNewPicture) {
     AlbumSlots album(kMakeup);
-    ASSERT_TRUE(album.capture(testLayer(plat::Color4B(255, 0, 0, 255)), album.reserve().number));
+    ASSERT_EQ(photoOf(album, testLayer(plat::Color4B(255, 0, 0, 255))), 0);
     const std::string path = album.picturePath(0);
     // The album shows the old picture through the texture cache...
     plat::Sprite* first = plat::Sprite::create(path);
     ASSERT_NE(first, nullptr);
     first->retain();
     album.remove(0);
-    ASSERT_EQ(album.reserve().number, 0);
-    ASSERT_TRUE(album.capture(testLayer(plat::Color4B(255, 255, 0, 255)), 0));
-    // ...and a sprite made after the new capture reads the new file.
+    ASSERT_EQ(photoOf(album, testLayer(plat::Color4B(255, 255, 0, 255))), 0);
+    // ...and a sprite made after the new photo reads the new file.
     plat::Sprite* second = plat::Sprite::create(path);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(first->getTexture(), second->getTexture());
@@ -361,9 +363,10 @@ TEST_F(AlbumTest, AReusedNumberShowsTheNewPicture) {
 
 TEST_F(AlbumTest, RelaunchReadsTheAlbumBack) {
     AlbumSlots album(kMakeup);
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(album.capture(testLayer(), album.reserve().number));
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(photoOf(album, testLayer()), i);
     album.remove(1);
-    AlbumSlots(kDressUp).capture(testLayer(), AlbumSlots(kDressUp).reserve().number);
+    AlbumSlots dressUp(kDressUp);
+    ASSERT_EQ(photoOf(dressUp, testLayer()), 0);
 
     hubtest::store()->reload();
     EXPECT_EQ(slots(kMakeup), packed({0, 2}));

@@ -60,11 +60,16 @@ private:
 
 class AlbumViewTest : public AlbumTest {
 protected:
-    // A picture for number n of `owner`: one flat colour.
+    // The window-sized picture of number n of `owner`, one flat colour, as
+    // an earlier photo left it (album() presets the list).
     void writePicture(int owner, int n, const plat::Color4B& colour = plat::Color4B(200, 50, 50, 255)) {
-        plat::LayerColor* layer = plat::LayerColor::create(colour, 1024, 768);
-        // capture() lists the number too: album() presets the list afterwards.
-        ASSERT_TRUE(AlbumSlots(owner).capture(layer, n));
+        const int w = 1024, h = 768;
+        std::vector<uint8_t> rgba;
+        rgba.reserve(static_cast<size_t>(w) * h * 4);
+        for (int i = 0; i < w * h; ++i) rgba.insert(rgba.end(), {colour.r, colour.g, colour.b, colour.a});
+        plat::Image* picture = plat::Image::createWithRawData(rgba.data(), w, h, false);  // autoreleased
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->saveToFile(AlbumSlots(owner).picturePath(n), true));
     }
 
     // `numbers` listed oldest first, each with a picture unless in `noFile`.

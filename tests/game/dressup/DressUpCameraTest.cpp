@@ -82,22 +82,25 @@ TEST_F(DressUpCameraTest, PhotoLeavesTheControlsOut) {
     view_->getPanelLayer()->setVisible(false);
     view_->getDoneButton()->setVisible(false);
     view_->getCameraItem()->setVisible(false);
-    const int number = 5;
-    ASSERT_TRUE(AlbumSlots(2).capture(view_, number));
+    AlbumSlots dressUp(2);
+    AlbumSlots::Reservation hidden;
+    ASSERT_TRUE(dressUp.takePhoto(view_, hidden));
     view_->getMenuLayer()->setVisible(true);
     view_->getNextButton()->setVisible(true);
     view_->getPanelLayer()->setVisible(true);
     view_->getDoneButton()->setVisible(true);
     view_->getCameraItem()->setVisible(true);
-    AlbumSlots(2).remove(number);
+    // Read before the camera's photo takes the number again.
+    Image* expected = Image::createWithImageFile(dressUp.picturePath(hidden.number));
+    ASSERT_NE(expected, nullptr);
+    dressUp.remove(hidden.number);
 
     // Pressed within the same frame, so nothing moved in between.
     const Vec2 camera = centreOf(view_->getCameraItem());
     input_.touchDownAt(camera);
     input_.touchUpAt(camera);
-    Image* expected = Image::createWithImageFile(AlbumSlots(2).picturePath(number));
-    Image* photo = Image::createWithImageFile(AlbumSlots(2).picturePath(0));
-    ASSERT_NE(expected, nullptr);
+    ASSERT_EQ(view_->getPhotoNumber(), hidden.number);
+    Image* photo = Image::createWithImageFile(dressUp.picturePath(hidden.number));
     ASSERT_NE(photo, nullptr);
     ASSERT_EQ(photo->getDataLen(), expected->getDataLen());
     size_t different = 0;
