@@ -219,6 +219,12 @@ struct SeedReach {
     std::vector<std::string> reaches;
 };
 
+// Test names and failures show the seed and its screens, not raw bytes.
+void PrintTo(const SeedReach& s, std::ostream* os) {
+    *os << "seed " << s.seed << " reaching";
+    for (const std::string& r : s.reaches) *os << ' ' << r;
+}
+
 std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;

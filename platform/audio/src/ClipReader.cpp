@@ -32,8 +32,9 @@ struct MemoryStream {
     int64_t seek(int64_t offset, int whence) {
         int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? int64_t(pos) : int64_t(size);
         if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
-        int64_t target = base + offset;
-        if (target < 0 || target > int64_t(size)) return -1;
+        // Checked before adding: a library's offset could be anything.
+        if (offset < -base || offset > int64_t(size) - base) return -1;
+        const int64_t target = base + offset;
         pos = size_t(target);
         return target;
     }
