@@ -16,13 +16,6 @@
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void writeCommand(const std::string& path, const std::string& body) {
     std::ofstream(path) << "#!/bin/bash\n" << body << "\n";
     ::chmod(path.c_str(), 0755);
@@ -56,8 +49,8 @@ SetupRun runSetup(const Machine& m, const std::string& argument = "") {
     SetupRun r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.console = readAll(console);
-    r.commands = readAll(log);
+    r.console = plat::test::TempFolder::read(console);
+    r.commands = plat::test::TempFolder::read(log);
     return r;
 }
 

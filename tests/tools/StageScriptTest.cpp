@@ -14,13 +14,6 @@
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 struct StageRun {
     int status = -1;
     std::string console;
@@ -37,8 +30,8 @@ StageRun runStages(const std::string& body) {
     StageRun r;
     int raw = std::system(cmd.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.console = readAll(dir.file("console.txt"));
-    r.log = readAll(dir.file("out/demo.log"));
+    r.console = plat::test::TempFolder::read(dir.file("console.txt"));
+    r.log = plat::test::TempFolder::read(dir.file("out/demo.log"));
     return r;
 }
 
